@@ -1,0 +1,135 @@
+// frmMain: the acceleration monitor's one window.
+//
+// The class holds the state of the window and of the device access as fields
+// and all behaviour as methods. The window's methods live in monitor/, the
+// device methods (FindTheHid and the ones beside it) in hid/.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/win32.h"
+#include "runtime/controls.h"
+#include "runtime/form.h"
+#include "runtime/sequential_file.h"
+
+class frmMain {
+    // First, so the control references below can bind to its controls.
+    std::unique_ptr<rt::Form> form_;
+
+public:
+    // Creates the window object with every field zero and its controls from
+    // the layout table; the Load event has not run yet.
+    frmMain();
+    ~frmMain();
+    frmMain(const frmMain&) = delete;
+    frmMain& operator=(const frmMain&) = delete;
+
+    rt::Form& Form() { return *form_; }
+    const rt::Form& Form() const { return *form_; }
+
+    // The one public method: searches the present HID interfaces once for the
+    // Wii Remote; true (-1) when it was found and opened.
+    std::int16_t FindTheHid();
+
+    // --- Fields, in storage order. Handles are held as the platform's
+    // HANDLE; a device handle field that holds no open handle is 0 (never
+    // opened) or INVALID_HANDLE_VALUE (a failed open or a close).
+    HIDP_CAPS hidCaps{};
+    std::int32_t detailSize = 0;
+    std::vector<std::uint8_t> detailBuffer;
+    HIDD_ATTRIBUTES hidAttributes{};
+    std::string devicePath;
+    HDEVINFO hidInfoSet = nullptr;
+    HANDLE readEvent = nullptr;
+    HANDLE syncHandle = nullptr;
+    OVERLAPPED readOverlapped{};
+    std::int16_t enumerationDone = 0;
+    std::int16_t deviceOpen = 0;
+    SP_DEVICE_INTERFACE_DETAIL_DATA_A detailHeader{};
+    SP_DEVICE_INTERFACE_DATA interfaceData{};
+    std::int16_t axisSign = 0;
+    std::int16_t recordState = 0;
+    float elapsedTime = 0;
+    std::int32_t requiredSize = 0;
+    std::array<std::uint8_t, 256> outputReport{};
+    PHIDP_PREPARSED_DATA preparsedData = nullptr;
+    HANDLE asyncHandle = nullptr;
+    std::int32_t lastApiResult = 0;
+    std::int16_t plotScale = 0;
+    SECURITY_ATTRIBUTES handleSecurity{};
+
+    // Whether a device handle field holds an open handle.
+    static bool HandleIsOpen(HANDLE h) { return h != nullptr && h != INVALID_HANDLE_VALUE; }
+
+    // --- Controls, by their layout names.
+    rt::CommandButton& save;
+    rt::CommandButton& hanten;
+    rt::ComboBox& scale1;
+    rt::CommandButton& range;
+    rt::CheckBox& cz;
+    rt::CheckBox& cy;
+    rt::CheckBox& cx;
+    rt::CommandButton& kouseioff;
+    rt::CommandButton& kousei;
+    rt::Label& calz;
+    rt::Label& caly;
+    rt::Label& calx;
+    rt::ComboBox& timereso2;
+    rt::CommandButton& time;
+    rt::CommandButton& bz;
+    rt::CommandButton& by;
+    rt::CommandButton& bx;
+    rt::Label& zlbl;
+    rt::Label& ylbl;
+    rt::Label& xlbl;
+    rt::CommandButton& cmdContinuous;
+    rt::ListBox& List1;
+    rt::Timer& tmrContinuousDataCollect;
+    rt::Label& totalac;
+    rt::Shape& Shape2;
+    rt::Shape& Shape1;
+
+    // --- Event handlers, as the runtime runs them.
+    void bx_Click();
+    void by_Click();
+    void bz_Click();
+    void hanten_Click();
+    void kouseioff_Click();
+    void Form_Load();
+    void cmdContinuous_Click();
+    void kousei_Click();
+    void range_Click();
+    void save_Click();
+    void time_Click();
+    void tmrContinuousDataCollect_Timer();
+    void Form_Unload(std::int16_t& cancel);
+
+    // The decoding and display sequence on one delivered report (monitor/).
+    void DecodeAndShow(const std::uint8_t* buffer, std::size_t n);
+
+private:
+    void ApplyDefaults();
+    void RunSampleCycle();
+    void ReadAccelerationReport();
+    void SendOutputReport();
+    void QueryDeviceCaps();
+    void PrepareOverlappedRead();
+    void CloseDeviceHandles();
+
+    // Decoding helpers (monitor/decoding.cpp).
+    void DecodeX(std::uint8_t b);
+    void DecodeY(std::uint8_t b);
+    void DecodeZ(std::uint8_t b);
+    void ShowMagnitude();
+    // The record step and the file of the recording (monitor/recording.cpp).
+    void RecordSample();
+    void StartRecording();
+    void StopRecording();
+    void ToggleHighlight(rt::Label& valueLabel);
+
+    rt::SequentialFile recordFile_;
+};
