@@ -6,8 +6,15 @@
 // or the simulated bus. Code above this header sees one API either way.
 #pragma once
 
-#ifdef _WIN32
+// ACCELMON_EMULATED_WIN32 takes our declarations on Windows too: the test
+// build for Windows runs the window on the simulated bus, which the SDK's
+// calls could not reach.
+#if defined(_WIN32) && !defined(ACCELMON_EMULATED_WIN32)
 
+// Without this, windows.h defines min and max as macros, which break std::min.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 // MinGW's HID headers are plain C without their own linkage guard.
 extern "C" {
@@ -156,6 +163,7 @@ inline constexpr DWORD WAIT_FAILED = 0xFFFFFFFFu;
 
 inline constexpr DWORD ERROR_SUCCESS = 0;
 inline constexpr DWORD ERROR_FILE_NOT_FOUND = 2;
+inline constexpr DWORD ERROR_PATH_NOT_FOUND = 3;
 inline constexpr DWORD ERROR_ACCESS_DENIED = 5;
 inline constexpr DWORD ERROR_INVALID_HANDLE = 6;
 inline constexpr DWORD ERROR_NOT_ENOUGH_MEMORY = 8;
@@ -167,6 +175,7 @@ inline constexpr DWORD ERROR_OPERATION_ABORTED = 995;
 inline constexpr DWORD ERROR_IO_INCOMPLETE = 996;
 inline constexpr DWORD ERROR_IO_PENDING = 997;
 inline constexpr DWORD ERROR_DEVICE_NOT_CONNECTED = 1167;
+inline constexpr DWORD ERROR_INVALID_USER_BUFFER = 1784;
 
 // Completion codes an overlapped read leaves in OVERLAPPED::Internal.
 inline constexpr ULONG_PTR STATUS_SUCCESS_CODE = 0x00000000u;
@@ -176,6 +185,7 @@ inline constexpr ULONG_PTR STATUS_DEVICE_NOT_CONNECTED_CODE = 0xC000009Du;
 
 inline constexpr NTSTATUS HIDP_STATUS_SUCCESS = 0x00110000;
 inline constexpr NTSTATUS HIDP_STATUS_INVALID_PREPARSED_DATA = static_cast<NTSTATUS>(0xC0110001u);
+inline constexpr NTSTATUS HIDP_STATUS_NULL = static_cast<NTSTATUS>(0x80110001u);
 
 // hid.dll
 void HidD_GetHidGuid(LPGUID HidGuid);

@@ -8,6 +8,39 @@
 
 #include <cstdint>
 
+#if defined(_WIN32) && !defined(ACCELMON_EMULATED_WIN32)
+// windows.h defines the system colour indices below as macros of the same
+// values, which would turn rt::COLOR_BTNFACE into rt::15. Take the header
+// here, before the names are declared, and drop those macros, so the
+// runtime's names work whichever header a file includes first. (The test
+// build that emulates the Windows calls must not see windows.h at all.)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#undef COLOR_SCROLLBAR
+#undef COLOR_BACKGROUND
+#undef COLOR_ACTIVECAPTION
+#undef COLOR_INACTIVECAPTION
+#undef COLOR_MENU
+#undef COLOR_WINDOW
+#undef COLOR_WINDOWFRAME
+#undef COLOR_MENUTEXT
+#undef COLOR_WINDOWTEXT
+#undef COLOR_CAPTIONTEXT
+#undef COLOR_ACTIVEBORDER
+#undef COLOR_INACTIVEBORDER
+#undef COLOR_APPWORKSPACE
+#undef COLOR_HIGHLIGHT
+#undef COLOR_HIGHLIGHTTEXT
+#undef COLOR_BTNFACE
+#undef COLOR_BTNSHADOW
+#undef COLOR_GRAYTEXT
+#undef COLOR_BTNTEXT
+#undef COLOR_INACTIVECAPTIONTEXT
+#undef COLOR_BTNHIGHLIGHT
+#endif
+
 namespace rt {
 
 using Color = std::uint32_t;

@@ -3,5 +3,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ACCELMON_BUILD_DIR:-$root/build}"
+# Test discovery runs the GUI tests at build time, with no display.
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build "$build" -j"$(nproc)"

@@ -1,15 +1,26 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
+#   scripts/setup-debian.sh          everything the tests need
+#   scripts/setup-debian.sh --app    only what building and running the program needs
 set -euo pipefail
 
-packages=(
+app_packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  fonts-ipafont-gothic fonts-liberation2
+)
+test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-ipafont-gothic fonts-liberation2
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils imagemagick
+  # the 32-bit Windows build and its tests under Wine
+  g++-mingw-w64-i686 wine wine32:i386
+  # the hidraw backend against a real kernel in a VM
+  qemu-system-x86 linux-image-amd64 busybox-static cpio kmod
 )
+
+packages=("${app_packages[@]}")
+[ "${1:-}" = "--app" ] || packages+=("${test_packages[@]}")
 
 missing=()
 for p in "${packages[@]}"; do
@@ -18,7 +29,10 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"
-sudo_cmd=()
-[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+case " ${missing[*]} " in
+  *:i386*) dpkg --print-foreign-architectures | grep -qx i386 || "${as_root[@]}" dpkg --add-architecture i386 ;;
+esac
+"${as_root[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,38 @@
+#include "platform/common/objects.h"
+
+namespace platform {
+namespace detail {
+
+State& Platform() {
+    static State state;
+    return state;
+}
+
+std::uintptr_t NumberOf(const void* handle) { return reinterpret_cast<std::uintptr_t>(handle); }
+
+std::uintptr_t AddObject(Object object) {
+    State& s = Platform();
+    const std::uintptr_t n = s.nextNumber++;
+    s.objects.emplace(n, std::move(object));
+    return n;
+}
+
+bool Fails(HidCall call, const std::string& path) {
+    HidBus* bus = Platform().bus;
+    return bus != nullptr && bus->FailsNext(call, path);
+}
+
+}  // namespace detail
+
+void SetHidBus(HidBus* bus) {
+    detail::State& s = detail::Platform();
+    s.pending.clear();
+    s.objects.clear();  // closes the connections of the bus before
+    s.nextNumber = 1;
+    s.bus = bus;
+    detail::SetError(0);
+}
+
+HidBus* CurrentHidBus() { return detail::Platform().bus; }
+
+}  // namespace platform

@@ -1,0 +1,137 @@
+// Labels, combo boxes and the list box: the controls that show texts.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+#include "runtime/qt/binding_kinds.h"
+#include "runtime/qt/qt_conversions.h"
+
+namespace rtqt {
+
+namespace {
+
+Qt::Alignment ToQtAlignment(rt::Alignment a) {
+    switch (a) {
+        case rt::Alignment::Right: return Qt::AlignRight | Qt::AlignTop;
+        case rt::Alignment::Center: return Qt::AlignHCenter | Qt::AlignTop;
+        case rt::Alignment::Left: break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+class LabelBinding final : public Binding {
+public:
+    LabelBinding(rt::Label& label, QWidget* parent) : Binding(label), label_(label), widget_(new QLabel(parent)) {
+        widget_->setTextFormat(Qt::PlainText);
+        widget_->setMargin(0);
+        widget_->setIndent(0);
+        // The style settings have no change notice: the layout fixes them
+        // before any view is attached.
+        widget_->setAlignment(ToQtAlignment(label.TextAlignment()));
+        widget_->setWordWrap(!label.AutoSize());
+        widget_->setFrameStyle(label.Border() == rt::BorderStyle::FixedSingle ? QFrame::Box | QFrame::Plain
+                                                                               : QFrame::NoFrame);
+    }
+    QWidget* Widget() const override { return widget_; }
+
+protected:
+    void UpdateProperty(rt::Property what) override {
+        if (what == rt::Property::Caption) widget_->setText(QString::fromStdString(label_.Caption()));
+    }
+
+private:
+    rt::Label& label_;
+    QLabel* widget_;
+};
+
+class ComboBoxBinding final : public Binding {
+public:
+    ComboBoxBinding(rt::ComboBox& combo, QWidget* parent)
+        : Binding(combo), combo_(combo), widget_(new QComboBox(parent)) {
+        widget_->setEditable(true);
+        // The list holds the layout's items only: Enter must not add the
+        // typed text, and typing must not be completed from the items.
+        widget_->setInsertPolicy(QComboBox::NoInsert);
+        widget_->setCompleter(nullptr);
+        // Typing and picking from the list both change the edit text.
+        QObject::connect(widget_, &QComboBox::editTextChanged,
+                         [this](const QString& text) { combo_.SetTextFromUser(text.toStdString()); });
+    }
+    QWidget* Widget() const override { return widget_; }
+
+protected:
+    void UpdateProperty(rt::Property what) override {
+        if (what == rt::Property::Text) UpdateText();
+        if (what == rt::Property::List) UpdateItems();
+    }
+    // The style's colours for the text field and its list.
+    void UpdateColours() override {}
+
+private:
+    void UpdateText() {
+        const QSignalBlocker quiet(widget_);
+        widget_->setEditText(QString::fromStdString(combo_.Text()));
+    }
+    void UpdateItems() {
+        {
+            const QSignalBlocker quiet(widget_);
+            widget_->clear();
+            for (const auto& item : combo_.Items()) widget_->addItem(QString::fromStdString(item));
+        }
+        UpdateText();  // filling the list replaces the edit text
+    }
+
+    rt::ComboBox& combo_;
+    QComboBox* widget_;
+};
+
+class ListBoxBinding final : public Binding {
+public:
+    ListBoxBinding(rt::ListBox& list, QWidget* parent) : Binding(list), list_(list), widget_(new QListWidget(parent)) {
+        widget_->setUniformItemSizes(true);
+    }
+    QWidget* Widget() const override { return widget_; }
+
+protected:
+    void UpdateProperty(rt::Property what) override {
+        if (what == rt::Property::List) UpdateLines();
+    }
+    void UpdateColours() override {}
+
+private:
+    // The program clears the list and appends line by line; each notice
+    // then costs one widget operation.
+    void UpdateLines() {
+        const auto& lines = list_.Lines();
+        const auto shown = static_cast<std::size_t>(widget_->count());
+        if (lines.empty()) {
+            widget_->clear();
+        } else if (lines.size() == shown + 1) {
+            widget_->addItem(QString::fromStdString(lines.back()));
+        } else {
+            widget_->clear();
+            for (const auto& line : lines) widget_->addItem(QString::fromStdString(line));
+        }
+    }
+
+    rt::ListBox& list_;
+    QListWidget* widget_;
+};
+
+}  // namespace
+
+std::unique_ptr<Binding> MakeLabelBinding(rt::Label& label, QWidget* parent) {
+    return std::make_unique<LabelBinding>(label, parent);
+}
+
+std::unique_ptr<Binding> MakeComboBoxBinding(rt::ComboBox& combo, QWidget* parent) {
+    return std::make_unique<ComboBoxBinding>(combo, parent);
+}
+
+std::unique_ptr<Binding> MakeListBoxBinding(rt::ListBox& list, QWidget* parent) {
+    return std::make_unique<ListBoxBinding>(list, parent);
+}
+
+}  // namespace rtqt

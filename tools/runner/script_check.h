@@ -1,0 +1,16 @@
+// Checks a parsed script against the real window and bus before it runs:
+// every control that click and type name, every call that fault names, the
+// locale's name. Throws scenario::ScriptError for the first wrong line.
+#pragma once
+
+#include "tools/script/scenario_script.h"
+
+namespace rtqt {
+class QtFormView;
+}
+
+namespace scenario {
+
+void CheckScript(const Script& script, const rtqt::QtFormView& view);
+
+}  // namespace scenario
