@@ -2,7 +2,7 @@
 // that has not finished gives the device up, shows nothing, records nothing.
 #include <algorithm>
 
-#include "sim_fixture.h"
+#include "support/sim_window.h"
 
 namespace {
 

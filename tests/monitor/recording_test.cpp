@@ -9,7 +9,7 @@
 #include <csignal>
 
 #include "runtime/conversions.h"
-#include "sim_fixture.h"
+#include "support/sim_window.h"
 
 namespace {
 

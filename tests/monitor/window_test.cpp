@@ -2,7 +2,7 @@
 // request of every tick, the search while no device is open, Unload.
 #include <algorithm>
 
-#include "sim_fixture.h"
+#include "support/sim_window.h"
 
 namespace {
 
