@@ -102,8 +102,9 @@ void QtFormView::ShowForm() {
     window_->move(TwipsToPixels(form_.StoredLeft()), TwipsToPixels(form_.StoredTop()));
     window_->show();
     window_->activateWindow();
-    if (QWidget* first = WidgetOf(form_.FirstInTabOrder() ? form_.FirstInTabOrder()->Name() : std::string()))
-        first->setFocus(Qt::OtherFocusReason);
+    // The control first in the tab order holds the focus when the window opens.
+    if (const rt::Control* first = form_.FirstInTabOrder())
+        if (QWidget* widget = WidgetOf(first->Name())) widget->setFocus(Qt::OtherFocusReason);
 }
 
 void QtFormView::ShowMessage(const std::string& text) {
