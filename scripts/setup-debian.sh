@@ -14,7 +14,7 @@ test_packages=(
   clang libclang-rt-14-dev
   xvfb xauth x11-utils imagemagick
   # the 32-bit Windows build and its tests under Wine
-  g++-mingw-w64-i686 wine wine32:i386
+  g++-mingw-w64-i686 wine wine32:i386 fonts-wine xdotool
   # the hidraw backend against a real kernel in a VM
   qemu-system-x86 linux-image-amd64 busybox-static cpio kmod
 )

@@ -4,9 +4,11 @@
 #include <fstream>
 #include <sstream>
 
+#ifndef _WIN32
 #include <sys/resource.h>
 
 #include <csignal>
+#endif
 
 #include "runtime/conversions.h"
 #include "support/sim_window.h"
@@ -160,6 +162,7 @@ TEST_F(RecordingTest, AFullDiskStopsTheRecordingAndKeepsTheRecordsBefore) {
     EXPECT_EQ(frm->elapsedTime, 0.2f);
 }
 
+#ifndef _WIN32
 // The disk fills up under the open file, in the middle of a record: a file
 // size limit makes the write fail after a few bytes.
 TEST_F(RecordingTest, ARecordThatCannotBeWrittenStopsTheRecordingAndLeavesNoBrokenLine) {
@@ -189,5 +192,6 @@ TEST_F(RecordingTest, ARecordThatCannotBeWrittenStopsTheRecordingAndLeavesNoBrok
     Samples(1, Axes(128, 128, 128));
     EXPECT_EQ(File(), before + kHeader + Record("0.3", "0", "0", "0", "0"));
 }
+#endif
 
 }  // namespace
