@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "runtime/runtime_error.h"
@@ -69,11 +68,14 @@ void SetUserLocale(const NumberLocale& locale) {
 
 std::string NumberToText(double value) {
     if (value == 0) return "0";  // negative zero too: either text reads back as zero
+    // 15 significant digits in the shorter of fixed and exponent form, as
+    // printf's %.15g gives them but without its locale and format parsing.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    if (error != std::errc()) return "0";
     std::string text;
     const std::string& separator = UserLocale().decimalSeparator;
-    for (const char* p = buffer; *p != '\0'; ++p) {
+    for (const char* p = buffer; p != end; ++p) {
         if (*p == '.')
             text += separator;
         else if (*p == 'e')

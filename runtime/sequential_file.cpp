@@ -5,6 +5,7 @@
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -24,6 +25,18 @@ void TruncateTo(std::FILE* file, long length) {
     (void)_chsize(_fileno(file), length);
 #else
     (void)ftruncate(fileno(file), length);
+#endif
+}
+
+// Whether the open file still has a name: a record written into a file that
+// was deleted, or whose folder was removed, is lost when the file is closed.
+bool StillInADirectory(std::FILE* file) {
+#ifdef _WIN32
+    (void)file;  // Windows refuses to delete a file that is open
+    return true;
+#else
+    struct stat status {};
+    return fstat(fileno(file), &status) != 0 || status.st_nlink > 0;
 #endif
 }
 
@@ -86,15 +99,19 @@ bool SequentialFile::WriteRecord(const std::vector<RecordItem>& items, std::stri
         return false;
     }
     const std::string record = FormatRecord(items);
-    std::fseek(file_, 0, SEEK_END);
-    const long before = std::ftell(file_);
     errno = 0;
     // The file is unbuffered, so a record that was written has been handed to
     // the operating system and survives the program being killed.
-    if (std::fwrite(record.data(), 1, record.size(), file_) != record.size() || std::fflush(file_) != 0) {
+    const std::size_t written = std::fwrite(record.data(), 1, record.size(), file_);
+    if (written != record.size() || std::fflush(file_) != 0) {
         reason = Reason(errno != 0 ? errno : EIO);
         std::clearerr(file_);
-        TruncateTo(file_, before);
+        // Appending leaves the position at the end of what reached the disk.
+        TruncateTo(file_, std::ftell(file_) - static_cast<long>(written));
+        return false;
+    }
+    if (!StillInADirectory(file_)) {
+        reason = "the file has been deleted or its folder removed";
         return false;
     }
     return true;

@@ -78,4 +78,15 @@ TEST_F(SequentialFileTest, AFullDeviceFailsTheWriteWithItsReason) {
     EXPECT_NE(reason.find("space"), std::string::npos) << reason;
 }
 
+TEST_F(SequentialFileTest, AWriteIntoADeletedFileFailsInsteadOfLosingTheRecord) {
+#ifndef _WIN32
+    rt::SequentialFile file;
+    std::string reason;
+    ASSERT_TRUE(file.OpenAppend("data.csv", reason)) << reason;
+    fs::remove("data.csv");
+    EXPECT_FALSE(file.WriteRecord({"a"}, reason));
+    EXPECT_NE(reason.find("deleted"), std::string::npos) << reason;
+#endif
+}
+
 }  // namespace
