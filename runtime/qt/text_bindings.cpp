@@ -2,10 +2,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QSignalBlocker>
 
 #include "runtime/qt/binding_kinds.h"
+#include "runtime/qt/list_box_widget.h"
 #include "runtime/qt/qt_conversions.h"
 
 namespace rtqt {
@@ -89,7 +89,7 @@ private:
 
 class ListBoxBinding final : public Binding {
 public:
-    ListBoxBinding(rt::ListBox& list, QWidget* parent) : Binding(list), list_(list), widget_(new QListWidget(parent)) {
+    ListBoxBinding(rt::ListBox& list, QWidget* parent) : Binding(list), list_(list), widget_(new ListBoxWidget(parent)) {
         widget_->setUniformItemSizes(true);
     }
     QWidget* Widget() const override { return widget_; }

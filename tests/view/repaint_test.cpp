@@ -1,5 +1,9 @@
-// What a change repaints of the client area: the background picture is
-// painted again only where a marker leaves it or covers it.
+// What a change repaints: the background picture is painted again only
+// where a marker leaves it or covers it, List1's scroll bars only when the
+// list's length changes them.
+#include <QAbstractScrollArea>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <sstream>
 
@@ -53,6 +57,72 @@ TEST_F(Repaint, AMarkerMoveRepaintsOnlyItsOldAndNewPlace) {
         const QRegion painted = Painted();
         EXPECT_FALSE(painted.isEmpty());
         EXPECT_TRUE((painted - QRegion(before) - QRegion(move.place)).isEmpty()) << Describe(painted);
+    }
+}
+
+// Counts the paint events one widget receives.
+class PaintCount final : public QObject {
+public:
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+class ListRepaint : public Repaint {
+protected:
+    // As the program fills List1: cleared, then line by line. The list lays
+    // its items out while it paints, and what that changes is painted on the
+    // next round of the event loop: two rounds show the fill completely.
+    void Fill(int lines, const std::string& line) {
+        auto& list = form->Get<rt::ListBox>("List1");
+        list.Clear();
+        for (int i = 0; i < lines; ++i) list.AddItem(line);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    QAbstractScrollArea* List() { return Widget<QAbstractScrollArea>("List1"); }
+    QRect ListRect() { return {List()->mapTo(view->Window(), QPoint(0, 0)), List()->size()}; }
+    // List1 as the window shows it now (the offscreen screen's copy of the
+    // window's backing store), and as a full paint of the window draws it.
+    QImage Shown() {
+        const QRect r = ListRect();
+        return view->Window()->screen()->grabWindow(view->Window()->winId(), r.x(), r.y(), r.width(), r.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    QImage Fresh() { return view->GrabClientArea().copy(ListRect()).convertToFormat(QImage::Format_RGB32); }
+};
+
+TEST_F(ListRepaint, RefillingWithAsManyLinesLeavesTheScrollBarsAlone) {
+    Fill(22, " 31");
+    Fill(22, " 31");  // the scroll bars take their range from the first fill
+    ASSERT_TRUE(List()->verticalScrollBar()->isVisible());
+    ASSERT_TRUE(List()->horizontalScrollBar()->isVisible());
+    const PaintCount vertical(List()->verticalScrollBar());
+    const PaintCount horizontal(List()->horizontalScrollBar());
+    Fill(22, " 00");
+    Fill(22, " 7E");
+    EXPECT_EQ(vertical.paints, 0);
+    EXPECT_EQ(horizontal.paints, 0);
+}
+
+// The scroll bars come and go, move and change size as the list grows and
+// shrinks; the window must show them as they are.
+TEST_F(ListRepaint, TheShownListMatchesAFullPaintAfterEachFill) {
+    struct Step {
+        const char* name;
+        int lines;
+        const char* line;
+    };
+    for (const Step& step : {Step{"full", 22, " 9E"}, Step{"refilled", 22, " 00"}, Step{"empty", 0, ""},
+                             Step{"short", 3, " 01"}, Step{"longer", 40, " 7E"}, Step{"full_again", 22, " 31"}}) {
+        Fill(step.lines, step.line);
+        EXPECT_TRUE(Shown() == Fresh()) << step.name;
     }
 }
 
