@@ -1,7 +1,9 @@
 // Command buttons and check boxes: the controls with a Click event.
 #include <QCheckBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
 
 #include "runtime/qt/binding_kinds.h"
 #include "runtime/qt/qt_conversions.h"
@@ -12,10 +14,35 @@ namespace {
 
 QString Rgb(QColor c) { return c.name(QColor::HexRgb); }
 
+// A command button whose caption wraps onto more lines when it is wider than
+// the button, as the runtime's buttons do ("記録中" in the narrow save
+// button); a caption that fits stays on one line, centred.
+class WrappingPushButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        if (option.fontMetrics.horizontalAdvance(option.text) <= area.width()) {
+            QPushButton::paintEvent(event);
+            return;
+        }
+        const QString caption = option.text;
+        option.text.clear();
+        QPainter painter(this);
+        style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+        painter.setPen(option.palette.color(QPalette::ButtonText));
+        painter.drawText(area, Qt::AlignCenter | Qt::TextWrapAnywhere, caption);
+    }
+};
+
 class CommandButtonBinding final : public Binding {
 public:
     CommandButtonBinding(rt::CommandButton& button, QWidget* parent)
-        : Binding(button), button_(button), widget_(new QPushButton(parent)) {
+        : Binding(button), button_(button), widget_(new WrappingPushButton(parent)) {
         widget_->setAutoDefault(false);
         QObject::connect(widget_, &QPushButton::clicked, [this] { button_.Click(); });
     }

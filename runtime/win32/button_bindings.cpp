@@ -12,7 +12,7 @@ class CommandButtonBinding final : public Binding {
 public:
     CommandButtonBinding(rt::CommandButton& button, ViewContext& context, int id)
         : Binding(button, context), button_(button) {
-        const DWORD kind = Graphical() ? BS_OWNERDRAW : BS_PUSHBUTTON;
+        const DWORD kind = Graphical() ? BS_OWNERDRAW : BS_PUSHBUTTON | BS_MULTILINE;
         CreateChild(L"BUTTON", kind | WS_TABSTOP, 0, id);
     }
 
@@ -29,13 +29,19 @@ public:
         FillRect(item.hDC, &r, Context().gdi.Brush(ToColorRef(button_.BackColor())));
         DrawEdge(item.hDC, &r, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
         RECT text = r;
+        InflateRect(&text, -2, -2);
         if (pressed) OffsetRect(&text, 1, 1);
         const std::wstring caption = Widen(button_.Caption());
         HGDIOBJ old = SelectObject(item.hDC, Context().gdi.Font(Context().form.FontOf(button_)));
         SetBkMode(item.hDC, TRANSPARENT);
         SetTextColor(item.hDC, ToColorRef(button_.ForeColor()));
-        DrawTextW(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &text,
-                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        // A caption wider than the button wraps, even inside a word, and the
+        // lines stand centred as one block ("記録中" in the narrow save button).
+        constexpr UINT kWrap = DT_CENTER | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX;
+        RECT measured = text;
+        DrawTextW(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &measured, kWrap | DT_CALCRECT);
+        OffsetRect(&text, 0, ((text.bottom - text.top) - (measured.bottom - measured.top)) / 2);
+        DrawTextW(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &text, kWrap);
         SelectObject(item.hDC, old);
         if ((item.itemState & ODS_FOCUS) != 0) {
             InflateRect(&r, -4, -4);
