@@ -118,6 +118,10 @@ TEST_F(WindowTest, APeriodOfZeroStopsTheTicksWhileTheTimerStaysEnabled) {
     EXPECT_TRUE(Calls().empty());
     EXPECT_EQ(frm->cmdContinuous.Caption(), "Stop");
     EXPECT_TRUE(frm->tmrContinuousDataCollect.Enabled());
+    frm->timereso2.SetTextFromUser("100");
+    frm->time.Click();  // ticks again without a click of Start
+    Tick();
+    EXPECT_EQ(Count(Calls(), "HidD_GetHidGuid"), 1);
     Start();
     EXPECT_EQ(frm->cmdContinuous.Caption(), "Start");
     EXPECT_FALSE(frm->tmrContinuousDataCollect.Enabled());
