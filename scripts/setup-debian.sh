@@ -16,7 +16,7 @@ test_packages=(
   # the 32-bit Windows build and its tests under Wine
   g++-mingw-w64-i686 wine wine32:i386 fonts-wine xdotool
   # the hidraw backend against a real kernel in a VM
-  qemu-system-x86 linux-image-amd64 busybox-static cpio kmod
+  qemu-system-x86 linux-image-amd64 busybox-static cpio kmod xz-utils zstd
 )
 
 packages=("${app_packages[@]}")
