@@ -13,7 +13,6 @@ void frmMain::PrepareOverlappedRead() {
     // One event for the whole run, shared by every read and never closed. A
     // failed creation leaves it 0 and is tried again at the next search.
     if (readEvent == nullptr) {
-        constexpr BOOL kTrue = -1;  // the runtime's True
         readEvent = CreateEventA(&handleSecurity, kTrue, kTrue, "");
     }
     readOverlapped.Offset = 0;

@@ -12,8 +12,6 @@ constexpr USHORT kRemoteVendor = 0x057E;   // 1406
 constexpr USHORT kRemoteProduct = 0x0306;  // 774
 constexpr DWORD kReadWrite = GENERIC_READ | GENERIC_WRITE;
 constexpr DWORD kShareReadWrite = FILE_SHARE_READ | FILE_SHARE_WRITE;
-// The runtime's True: every bit set.
-constexpr BOOL kTrue = -1;
 
 // Fetches the path of the member at memberIndex into devicePath; false when
 // the enumeration has no such member.

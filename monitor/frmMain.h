@@ -62,6 +62,9 @@ public:
     std::int16_t plotScale = 0;
     SECURITY_ATTRIBUTES handleSecurity{};
 
+    // The runtime's True, every bit set, as the window hands it to the system.
+    static constexpr BOOL kTrue = -1;
+
     // Whether a device handle field holds an open handle.
     static bool HandleIsOpen(HANDLE h) { return h != nullptr && h != INVALID_HANDLE_VALUE; }
 

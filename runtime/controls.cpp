@@ -5,21 +5,6 @@
 
 namespace rt {
 
-const char* KindName(ControlKind kind) {
-    switch (kind) {
-        case ControlKind::CommandButton: return "CommandButton";
-        case ControlKind::Label: return "Label";
-        case ControlKind::CheckBox: return "CheckBox";
-        case ControlKind::ComboBox: return "ComboBox";
-        case ControlKind::ListBox: return "ListBox";
-        case ControlKind::Frame: return "Frame";
-        case ControlKind::PictureBox: return "PictureBox";
-        case ControlKind::Shape: return "Shape";
-        case ControlKind::Timer: return "Timer";
-    }
-    return "Control";
-}
-
 namespace {
 
 // The runtime's default colours for each kind of control.

@@ -20,8 +20,6 @@ class Form;
 
 enum class ControlKind { CommandButton, Label, CheckBox, ComboBox, ListBox, Frame, PictureBox, Shape, Timer };
 
-const char* KindName(ControlKind kind);
-
 // What a view is told has changed.
 enum class Property { Caption, Text, BackColor, ForeColor, Position, Size, Value, Enabled, Interval, List, Font };
 

@@ -8,23 +8,19 @@ namespace {
 
 [[noreturn]] void LayoutError(const std::string& what) { throw std::logic_error("layout: " + what); }
 
+// A control whose row text is its caption.
+template <class T>
+T& AddCaptioned(Form& form, const ControlRow& row, Control* container) {
+    auto& c = form.Add<T>(row.name, container);
+    c.SetCaption(row.caption);
+    return c;
+}
+
 Control& AddControl(Form& form, const ControlRow& row, Control* container) {
     switch (row.kind) {
-        case ControlKind::CommandButton: {
-            auto& c = form.Add<CommandButton>(row.name, container);
-            c.SetCaption(row.caption);
-            return c;
-        }
-        case ControlKind::Label: {
-            auto& c = form.Add<Label>(row.name, container);
-            c.SetCaption(row.caption);
-            return c;
-        }
-        case ControlKind::CheckBox: {
-            auto& c = form.Add<CheckBox>(row.name, container);
-            c.SetCaption(row.caption);
-            return c;
-        }
+        case ControlKind::CommandButton: return AddCaptioned<CommandButton>(form, row, container);
+        case ControlKind::Label: return AddCaptioned<Label>(form, row, container);
+        case ControlKind::CheckBox: return AddCaptioned<CheckBox>(form, row, container);
         case ControlKind::ComboBox: {
             auto& c = form.Add<ComboBox>(row.name, container);
             for (const auto& item : row.items) c.AddItem(item);
@@ -36,11 +32,7 @@ Control& AddControl(Form& form, const ControlRow& row, Control* container) {
             for (const auto& item : row.items) c.AddItem(item);
             return c;
         }
-        case ControlKind::Frame: {
-            auto& c = form.Add<Frame>(row.name, container);
-            c.SetCaption(row.caption);
-            return c;
-        }
+        case ControlKind::Frame: return AddCaptioned<Frame>(form, row, container);
         case ControlKind::PictureBox: return form.Add<PictureBox>(row.name, container);
         case ControlKind::Shape: {
             auto& c = form.Add<Shape>(row.name, container);

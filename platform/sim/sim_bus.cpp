@@ -121,7 +121,6 @@ Device& SimBus::Plug(Device d) {
     auto slot = std::make_shared<Slot>();
     slot->device = std::move(d);
     slots_.push_back(slot);
-    lastPlugged_ = slot->device.path;
     if (slot->device.vendor == 0x057E && slot->device.product == 0x0306) lastRemote_ = slot->device.path;
     return slot->device;
 }
@@ -133,7 +132,6 @@ void SimBus::Unplug(const std::string& path) {
 }
 
 bool SimBus::Has(const std::string& path) const { return Present(path) != nullptr; }
-const std::string& SimBus::LastPlugged() const { return lastPlugged_; }
 const std::string& SimBus::LastRemote() const { return lastRemote_; }
 
 void SimBus::QueueReport(const std::string& path, std::vector<std::uint8_t> report) {

@@ -69,7 +69,6 @@ public:
     // std::out_of_range when the path is not present.
     void Unplug(const std::string& path);
     bool Has(const std::string& path) const;  // present now
-    const std::string& LastPlugged() const;   // "" before the first plug
     const std::string& LastRemote() const;    // last plugged with vendor 057E product 0306; "" if none
 
     // Queues an input report on the device last plugged at that path (on a
@@ -105,7 +104,7 @@ private:
 
     std::vector<std::shared_ptr<Slot>> slots_;  // plug order; open connections share their slot
     std::deque<PendingFault> faults_;
-    std::string lastPlugged_, lastRemote_;
+    std::string lastRemote_;
     int plugCount_ = 0;
     std::shared_ptr<std::size_t> openHandles_;
 };
