@@ -19,6 +19,9 @@ enum GlobalTag : std::uint8_t {
 };
 constexpr std::uint8_t kUsage = 0x0;  // local
 constexpr std::uint8_t kLongItemPrefix = 0xFE;
+// Linux's HID core reads every prefix with this tag as a long item, and
+// refuses a descriptor with one that is not well formed as such.
+constexpr std::uint8_t kLongItemTag = 0xF;
 
 // No report may exceed what a 16-bit length can hold with its ID byte.
 constexpr std::uint64_t kMaxReportBits = (0xFFFFull - 1) * 8;
@@ -68,19 +71,20 @@ public:
                 i += 3 + size;
                 continue;
             }
+            const auto tag = static_cast<std::uint8_t>(prefix >> 4);
+            if (tag == kLongItemTag) return Fail("short item with the long item tag", i);
             static constexpr std::size_t kSizes[4] = {0, 1, 2, 4};
             const std::size_t size = kSizes[prefix & 0x3];
             if (d_.size() - i - 1 < size) return Fail("truncated item", i);
             std::uint32_t value = 0;
             for (std::size_t k = 0; k < size; ++k) value |= static_cast<std::uint32_t>(d_[i + 1 + k]) << (8 * k);
             const auto type = static_cast<std::uint8_t>((prefix >> 2) & 0x3);
-            const auto tag = static_cast<std::uint8_t>(prefix >> 4);
             const char* error = Item(type, tag, value, size);
             if (error) return Fail(error, i);
             i += 1 + size;
         }
+        if (d_.empty()) return Fail("empty descriptor", 0);
         if (depth_ != 0) return Fail("collection not closed", d_.size());
-        if (!sawCollection_) return Fail("no top-level collection", d_.size());
         if (usesIds_ && usesNoId_) return Fail("reports both with and without report IDs", d_.size());
 
         ReportLengths lengths;
@@ -110,7 +114,7 @@ private:
                     haveUsage_ = true;
                 }
                 return nullptr;
-            default: return "reserved item type";
+            default: return nullptr;  // reserved item type: skipped, as Linux's HID core does
         }
     }
 
@@ -133,12 +137,13 @@ private:
             case kInput: return AddField(0);
             case kOutput: return AddField(1);
             case kFeature: return AddField(2);
-            default: return "reserved main item";
+            default: return nullptr;  // reserved main item tag: skipped, as Linux's HID core does
         }
     }
 
+    // Linux's HID core takes fields outside any collection into their
+    // reports like any other, so they count here too.
     const char* AddField(int table) {
-        if (depth_ == 0) return "main item outside a collection";
         if (global_.reportSize > kMaxFieldValue || global_.reportCount > kMaxFieldValue) return "report too long";
         (global_.reportId == 0 ? usesNoId_ : usesIds_) = true;
         ReportTable& t = tables_[table];

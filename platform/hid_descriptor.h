@@ -8,7 +8,11 @@
 //
 // A descriptor comes from the device and is outside input: parsing never
 // reads past its end, and a malformed descriptor is rejected with a reason
-// rather than guessed at.
+// rather than guessed at. What counts as malformed follows Linux's HID core,
+// which decides whether a device gets a hidraw node at all: items of the
+// reserved type and main items with reserved tags are skipped, Input, Output
+// and Feature items may stand outside any collection, and a descriptor may
+// have no collection (its usage page and usage are then 0).
 #pragma once
 
 #include <cstdint>
@@ -23,7 +27,7 @@ struct ReportLengths {
     std::uint16_t output = 0;
     std::uint16_t feature = 0;
     bool usesReportIds = false;
-    // Of the first top-level collection.
+    // Of the first top-level collection; 0 without one.
     std::uint16_t usagePage = 0;
     std::uint16_t usage = 0;
 };

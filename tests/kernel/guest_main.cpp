@@ -9,6 +9,7 @@
 
 #include "backend_checks.h"
 #include "checks.h"
+#include "descriptor_checks.h"
 #include "kernel_path_checks.h"
 #include "monitor_scenario.h"
 
@@ -40,6 +41,7 @@ int main() {
     }
     Run(checks, "kernel path", kernel_test::CheckKernelPath);
     Run(checks, "backend report layout", kernel_test::CheckBackendReportLayout);
+    Run(checks, "descriptors", kernel_test::CheckDescriptorsAsTheKernelTakesThem);
     if (checks.Expect(EnterWorkDirectory(), "work directory made"))
         Run(checks, "monitor scenario", kernel_test::RunMonitorScenario);
     checks.PrintSummary();

@@ -12,6 +12,14 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using platform::ParseReportDescriptor;
 
+Bytes Join(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// One 8-bit input field.
+const Bytes kOneByte = {0x75, 0x08, 0x95, 0x01, 0x81, 0x02};
+
 // Usage Page (generic desktop), Usage, Collection (application) ... End Collection.
 Bytes InCollection(const Bytes& body) {
     static const Bytes kHead = {0x05, 0x01, 0x09, 0x05, 0xA1, 0x01};
@@ -37,7 +45,7 @@ TEST(DescriptorTest, TheWiiRemoteHas22ByteInputAndOutputReportsAndNoFeatureRepor
 
 struct LengthCase {
     const char* name;
-    Bytes body;  // inside one application collection
+    Bytes descriptor;
     std::uint16_t input, output, feature;
     bool usesIds;
 };
@@ -46,7 +54,7 @@ class DescriptorLengths : public testing::TestWithParam<LengthCase> {};
 
 TEST_P(DescriptorLengths, GivesTheWindowsLengths) {
     const auto& c = GetParam();
-    const auto parsed = ParseReportDescriptor(InCollection(c.body));
+    const auto parsed = ParseReportDescriptor(c.descriptor);
     ASSERT_TRUE(parsed.lengths) << parsed.error;
     EXPECT_EQ(parsed.lengths->input, c.input);
     EXPECT_EQ(parsed.lengths->output, c.output);
@@ -58,26 +66,38 @@ INSTANTIATE_TEST_SUITE_P(
     Descriptors, DescriptorLengths,
     testing::Values(
         // 3 bytes in, no report ID: Windows still counts a 0 ID byte.
-        LengthCase{"no_report_ids", {0x75, 0x08, 0x95, 0x03, 0x81, 0x02}, 4, 0, 0, false},
+        LengthCase{"no_report_ids", InCollection({0x75, 0x08, 0x95, 0x03, 0x81, 0x02}), 4, 0, 0, false},
         // 13 bits round up to 2 bytes.
-        LengthCase{"bits_round_up", {0x75, 0x01, 0x95, 0x0D, 0x81, 0x02}, 3, 0, 0, false},
+        LengthCase{"bits_round_up", InCollection({0x75, 0x01, 0x95, 0x0D, 0x81, 0x02}), 3, 0, 0, false},
         // Fields of one report add up; the longest report ID wins per type.
         LengthCase{"largest_report_id_wins",
-                   {0x85, 0x01, 0x75, 0x08, 0x95, 0x02, 0x81, 0x02, 0x95, 0x03, 0x81, 0x02,  // id 1: 5 bytes
-                    0x85, 0x02, 0x95, 0x07, 0x81, 0x02,                                      // id 2: 7 bytes
-                    0x85, 0x03, 0x95, 0x04, 0x91, 0x02, 0xB1, 0x02},                        // id 3: out 4, feature 4
+                   InCollection({0x85, 0x01, 0x75, 0x08, 0x95, 0x02, 0x81, 0x02, 0x95, 0x03, 0x81, 0x02,  // id 1: 5
+                                 0x85, 0x02, 0x95, 0x07, 0x81, 0x02,                                      // id 2: 7
+                                 0x85, 0x03, 0x95, 0x04, 0x91, 0x02, 0xB1, 0x02}),  // id 3: out 4, feature 4
                    8, 5, 5, true},
         // Push saves size and count; the pop brings them back for the output item.
         LengthCase{"push_pop",
-                   {0x75, 0x08, 0x95, 0x04, 0xA4, 0x75, 0x10, 0x95, 0x02, 0x81, 0x02, 0xB4, 0x91, 0x02},
+                   InCollection({0x75, 0x08, 0x95, 0x04, 0xA4, 0x75, 0x10, 0x95, 0x02, 0x81, 0x02, 0xB4, 0x91, 0x02}),
                    5, 5, 0, false},
         // A long item is skipped whole, its data bytes not taken for items.
-        LengthCase{"long_item", {0xFE, 0x02, 0x10, 0x81, 0x02, 0x75, 0x08, 0x95, 0x01, 0x81, 0x02}, 2, 0, 0, false},
+        LengthCase{"long_item", InCollection({0xFE, 0x02, 0x10, 0x81, 0x02, 0x75, 0x08, 0x95, 0x01, 0x81, 0x02}), 2,
+                   0, 0, false},
         // Two- and four-byte data: report count 300 (0x012C), size 8 given in four bytes.
-        LengthCase{"wide_item_data", {0x77, 0x08, 0x00, 0x00, 0x00, 0x96, 0x2C, 0x01, 0x91, 0x02}, 0, 301, 0, false},
+        LengthCase{"wide_item_data", InCollection({0x77, 0x08, 0x00, 0x00, 0x00, 0x96, 0x2C, 0x01, 0x91, 0x02}), 0,
+                   301, 0, false},
         // A main item with no bits still makes a report of that type.
-        LengthCase{"empty_report_counts", {0x75, 0x08, 0x95, 0x00, 0x81, 0x01}, 1, 0, 0, false},
-        LengthCase{"no_reports", {}, 0, 0, 0, false}),
+        LengthCase{"empty_report_counts", InCollection({0x75, 0x08, 0x95, 0x00, 0x81, 0x01}), 1, 0, 0, false},
+        LengthCase{"no_reports", InCollection({}), 0, 0, 0, false},
+        // Skipped as Linux's HID core skips them: reserved item types, and
+        // main items whose tags are not Input, Output, Feature or collections.
+        LengthCase{"reserved_item_types_skipped", InCollection(Join({0x0D, 0x00, 0x0E, 0x00, 0x00}, kOneByte)), 2, 0, 0,
+                   false},
+        LengthCase{"reserved_main_item_tags_skipped",
+                   InCollection(Join({0x00, 0x71, 0x00, 0xD0, 0xE1, 0x00}, kOneByte)), 2, 0, 0, false},
+        // Fields outside any collection count like the others.
+        LengthCase{"field_before_the_collection", Join(kOneByte, InCollection(kOneByte)), 3, 0, 0, false},
+        LengthCase{"fields_without_any_collection", Join(kOneByte, {0x91, 0x02}), 2, 2, 0, false},
+        LengthCase{"global_items_alone", {0x75, 0x08, 0x95, 0x01}, 0, 0, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct MalformedCase {
@@ -111,8 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
                       InCollection({0x75, 0x08, 0x95, 0x01, 0x81, 0x02, 0x85, 0x01, 0x81, 0x02})},
         MalformedCase{"collection_not_closed", {0xA1, 0x01, 0x75, 0x08, 0x95, 0x01, 0x81, 0x02}},
         MalformedCase{"end_without_collection", {0xC0}},
-        MalformedCase{"main_item_outside_collection", {0x75, 0x08, 0x95, 0x01, 0x81, 0x02}},
-        MalformedCase{"reserved_item_type", InCollection({0x0D, 0x00})}),
+        MalformedCase{"reserved_global_item", InCollection(Join({0xC5, 0x00}, kOneByte))},
+        // Linux's HID core reads any prefix with tag 15 as a long item.
+        MalformedCase{"short_item_with_the_long_item_tag", InCollection(Join({0xF8}, kOneByte))}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DescriptorTest, SynthesizedDevicesGiveTheLengthsAskedFor) {
