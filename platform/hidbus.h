@@ -4,8 +4,8 @@
 // answers its identity and report descriptor and reads and writes reports.
 // Reports cross this interface in the layout the Windows HID class uses: the
 // report ID in byte 0, a 0 there for a device without report IDs. A backend
-// whose system differs (hidraw leaves the ID byte out for such devices)
-// converts at its edge.
+// whose system differs (hidraw leaves the ID byte out of the input reports of
+// such devices) converts at its edge.
 //
 // Two backends implement it: hidraw/ (real devices) and sim/ (devices as
 // data, for tests). Which one serves the calls is chosen at run time with

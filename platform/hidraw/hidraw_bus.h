@@ -4,10 +4,12 @@
 // their numbers, opened as /dev/hidrawN. The two roots are constructor
 // arguments so tests can lay out a tree of their own.
 //
-// hidraw and the Windows HID class lay reports out alike except for devices
-// without report IDs: there hidraw leaves the ID byte out, where Windows puts
-// a 0 in byte 0. The connection converts both ways, using the device's report
-// descriptor to know which kind of device it has.
+// hidraw and the Windows HID class lay reports out alike, but for the input
+// reports of devices without report IDs: there hidraw leaves the ID byte out,
+// where Windows puts a 0 in byte 0. The connection adds that 0, using the
+// device's report descriptor to know which kind of device it has. Output
+// reports need nothing: hidraw, like Windows, takes byte 0 as the report
+// number, 0 for a device without numbered reports.
 #pragma once
 
 #include <optional>
@@ -32,7 +34,7 @@ private:
 class HidrawConnection : public platform::HidConnection {
 public:
     // usesReportIds: known beforehand (tests); otherwise read from the
-    // device's report descriptor when first needed.
+    // device's report descriptor at the first read.
     explicit HidrawConnection(int fd, std::optional<bool> usesReportIds = std::nullopt);
     ~HidrawConnection() override;
     HidrawConnection(const HidrawConnection&) = delete;

@@ -82,11 +82,11 @@ bool HidrawConnection::WaitReadable(int timeoutMs) {
 }
 
 platform::WriteStatus HidrawConnection::WriteReport(const std::uint8_t* data, std::size_t size) {
-    // Byte 0 is the report ID; a device without IDs must not receive that 0.
-    const std::size_t offset = UsesReportIds() ? 0 : 1;
-    if (size <= offset) return platform::WriteStatus::Failed;
-    const ssize_t n = ::write(fd_, data + offset, size - offset);
-    if (n == static_cast<ssize_t>(size - offset)) return platform::WriteStatus::Done;
+    // The bytes as they are: hidraw, like Windows, takes the report number in
+    // byte 0, and 0 there for a device without numbered reports.
+    if (size == 0) return platform::WriteStatus::Failed;
+    const ssize_t n = ::write(fd_, data, size);
+    if (n == static_cast<ssize_t>(size)) return platform::WriteStatus::Done;
     if (n < 0 && Vanished(errno)) return platform::WriteStatus::Gone;
     return platform::WriteStatus::Failed;
 }

@@ -54,11 +54,12 @@ void CheckBackendReportLayout(Checks& checks) {
         {"numbered reports", WiiRemote("layout-remote"),
          {0x31, 0x00, 0x00, 0x80, 0x80, 0x9E}, {0x31, 0x00, 0x00, 0x80, 0x80, 0x9E},
          {0x12, 0x00, 0x31}, {0x12, 0x00, 0x31}},
-        // The kernel gives and takes such reports without an ID byte; the
-        // backend shows a 0 there, as Windows does.
+        // The kernel gives such reports without an ID byte; the backend shows
+        // a 0 there, as Windows does. A write keeps its 0: hidraw takes byte 0
+        // as the report number and hands the report on as it is.
         {"no report IDs", {"layout-gamepad", BUS_USB, 0x1209, 0x0002, 0x0100, kPlainGamepadDescriptor},
          {0x10, 0x20, 0x01}, {0x00, 0x10, 0x20, 0x01},
-         {0x00, 0xAA, 0xBB}, {0xAA, 0xBB}},
+         {0x00, 0xAA, 0xBB}, {0x00, 0xAA, 0xBB}},
     };
     for (const auto& row : rows) CheckLayout(checks, row);
 }

@@ -113,7 +113,9 @@ TEST_F(HidrawSocketTest, ReadsOneReportAtATimeAndSeesTheHangUp) {
     EXPECT_TRUE(node.WaitReadable(0));
 }
 
-TEST_F(HidrawSocketTest, ADeviceWithoutReportIdsGetsTheWindowsZeroByteBothWays) {
+// hidraw reads give such a device's reports without the ID byte, and its
+// writes take the report number in byte 0, as Windows lays both out.
+TEST_F(HidrawSocketTest, ADeviceWithoutReportIdsReadsWithTheZeroByteAddedAndWritesItAsItIs) {
     auto node = Node(false);
     DeviceSends({0xAA, 0xBB});
     Bytes report;
@@ -121,7 +123,7 @@ TEST_F(HidrawSocketTest, ADeviceWithoutReportIdsGetsTheWindowsZeroByteBothWays) 
     EXPECT_EQ(report, (Bytes{0x00, 0xAA, 0xBB}));
     const Bytes out = {0x00, 0x01, 0x02};
     EXPECT_EQ(node.WriteReport(out.data(), out.size()), platform::WriteStatus::Done);
-    EXPECT_EQ(DeviceReceived(), (Bytes{0x01, 0x02}));
+    EXPECT_EQ(DeviceReceived(), out);
 }
 
 TEST_F(HidrawSocketTest, ADeviceWithReportIdsGetsTheBytesAsTheyAre) {
