@@ -10,12 +10,17 @@
 // device's report descriptor to know which kind of device it has. Output
 // reports need nothing: hidraw, like Windows, takes byte 0 as the report
 // number, 0 for a device without numbered reports.
+//
+// Each open node keeps its input reports as a Windows handle does
+// (input_reports.h).
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/hidbus.h"
+#include "platform/hidraw/input_reports.h"
 
 namespace hidraw {
 
@@ -34,7 +39,7 @@ private:
 class HidrawConnection : public platform::HidConnection {
 public:
     // usesReportIds: known beforehand (tests); otherwise read from the
-    // device's report descriptor at the first read.
+    // device's report descriptor at the first read or wait.
     explicit HidrawConnection(int fd, std::optional<bool> usesReportIds = std::nullopt);
     ~HidrawConnection() override;
     HidrawConnection(const HidrawConnection&) = delete;
@@ -48,9 +53,11 @@ public:
 
 private:
     bool UsesReportIds();
+    InputReports& Reports();
 
     int fd_;
     std::optional<bool> usesReportIds_;
+    std::unique_ptr<InputReports> reports_;
 };
 
 }  // namespace hidraw

@@ -1,5 +1,4 @@
 #include <linux/hidraw.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -11,9 +10,6 @@
 namespace hidraw {
 namespace {
 
-// The kernel's largest HID report (HID_MAX_BUFFER_SIZE).
-constexpr std::size_t kMaxReport = 16384;
-
 // Errors after which the node will never work again: the device is gone.
 bool Vanished(int error) { return error == EIO || error == ENODEV || error == EPIPE || error == EBADF; }
 
@@ -22,7 +18,10 @@ bool Vanished(int error) { return error == EIO || error == ENODEV || error == EP
 HidrawConnection::HidrawConnection(int fd, std::optional<bool> usesReportIds)
     : fd_(fd), usesReportIds_(usesReportIds) {}
 
-HidrawConnection::~HidrawConnection() { ::close(fd_); }
+HidrawConnection::~HidrawConnection() {
+    reports_.reset();  // its collector waits on the node
+    ::close(fd_);
+}
 
 bool HidrawConnection::Identity(platform::HidIdentity& out) {
     hidraw_devinfo info{};
@@ -56,30 +55,18 @@ bool HidrawConnection::UsesReportIds() {
     return *usesReportIds_;
 }
 
-platform::ReadStatus HidrawConnection::ReadReport(std::vector<std::uint8_t>& report) {
-    // Looked at first, so that a node opened blocking never blocks here.
-    pollfd p{fd_, POLLIN, 0};
-    if (::poll(&p, 1, 0) < 0) return errno == EINTR ? platform::ReadStatus::WouldBlock : platform::ReadStatus::Gone;
-    if (!(p.revents & POLLIN))
-        return (p.revents & (POLLHUP | POLLERR | POLLNVAL)) ? platform::ReadStatus::Gone
-                                                            : platform::ReadStatus::WouldBlock;
-    const std::size_t offset = UsesReportIds() ? 0 : 1;
-    report.assign(kMaxReport + offset, 0);
-    const ssize_t n = ::read(fd_, report.data() + offset, kMaxReport);
-    if (n > 0) {
-        report.resize(static_cast<std::size_t>(n) + offset);
-        return platform::ReadStatus::Ready;
-    }
-    report.clear();
-    if (n == 0) return platform::ReadStatus::Gone;  // end of file: the other end has hung up
-    return (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) ? platform::ReadStatus::WouldBlock
-                                                                        : platform::ReadStatus::Gone;
+InputReports& HidrawConnection::Reports() {
+    // Made at the first read or wait: a handle that is never read (the
+    // search's, the one for output reports) takes nothing off its node.
+    if (!reports_) reports_ = std::make_unique<InputReports>(fd_, !UsesReportIds());
+    return *reports_;
 }
 
-bool HidrawConnection::WaitReadable(int timeoutMs) {
-    pollfd p{fd_, POLLIN, 0};
-    return ::poll(&p, 1, timeoutMs) > 0;
+platform::ReadStatus HidrawConnection::ReadReport(std::vector<std::uint8_t>& report) {
+    return Reports().Take(report);
 }
+
+bool HidrawConnection::WaitReadable(int timeoutMs) { return Reports().Wait(timeoutMs); }
 
 platform::WriteStatus HidrawConnection::WriteReport(const std::uint8_t* data, std::size_t size) {
     // The bytes as they are: hidraw, like Windows, takes the report number in

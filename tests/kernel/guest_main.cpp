@@ -1,6 +1,8 @@
 // The guest test program: runs as the VM's only program, makes virtual HID
 // devices through uhid and checks the kernel's hidraw path, the hidraw
-// backend's report layout and then the monitor window on them. Prints one line per check and a summary line.
+// backend's report layout, that the kernel and the descriptor parser take the
+// same descriptors, and then the monitor window on them. Prints one line per
+// check and a summary line.
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -1,9 +1,11 @@
 #include "monitor_scenario.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <thread>
 
 #include "answering_bus.h"
 #include "call_trace.h"
@@ -51,6 +53,7 @@ public:
 
     void FirstSearchTakesTheRemote();
     void ReportsAreReadOnePerTick();
+    void ManyReportsBetweenTicksLeaveTheLatest32();
     void TickWithoutReportGivesUpAndNextFindsAgain();
     void UnplugWhileRecording();
     void RecordingHoldsOnlyDeliveredReports();
@@ -140,6 +143,35 @@ void Scenario::ReportsAreReadOnePerTick() {
     }
 }
 
+// A remote in motion sends up to 100 reports a second, so a slow sampling
+// period lets many arrive between two ticks. As on Windows, the handle keeps
+// the latest 32: the next tick reads the oldest of them, never an older one,
+// and the ticks after it the rest in order. The reports come a millisecond
+// apart, a tenth of a real remote's spacing, more than the kernel's own queue
+// of the node could hold.
+void Scenario::ManyReportsBetweenTicksLeaveTheLatest32() {
+    constexpr int kSent = 100;
+    constexpr int kKept = 32;
+    const auto yByte = [](int i) { return static_cast<std::uint8_t>(0x10 + i); };
+    for (int i = 0; i < kSent; ++i) {
+        rack_.Device(Slot::Remote).SendInput({0x31, 0x00, 0x00, yByte(i), 0x80, 0x80});
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // The y bytes that List1 shows after each tick, and those of the last 32.
+    std::string shown, expected;
+    for (int i = kSent - kKept; i < kSent; ++i) {
+        const TickCalls tick = Tick();
+        if (i == kSent - kKept) ExpectRequestBeforeRead(tick, "first tick after 100 reports");
+        const Snapshot now = TakeSnapshot(*window_);
+        shown += now.list.size() > 3 ? now.list[3] : " --";
+        expected += " " + Hex({yByte(i)});
+    }
+    rack_.TakeRemoteRequests();
+    c_.ExpectEq(shown, expected,
+                "100 reports between two ticks: the ticks read the last 32, oldest first, and none before them");
+    c_.ExpectEq(window_->deviceOpen, -1, "after the last 32 reports: deviceOpen -1");
+}
+
 void Scenario::TickWithoutReportGivesUpAndNextFindsAgain() {
     const Snapshot before = TakeSnapshot(*window_);
     TickCalls tick = Tick();
@@ -224,6 +256,7 @@ void RunMonitorScenario(Checks& checks) {
     Scenario scenario(checks);
     scenario.FirstSearchTakesTheRemote();
     scenario.ReportsAreReadOnePerTick();
+    scenario.ManyReportsBetweenTicksLeaveTheLatest32();
     scenario.TickWithoutReportGivesUpAndNextFindsAgain();
     scenario.UnplugWhileRecording();
     scenario.RecordingHoldsOnlyDeliveredReports();

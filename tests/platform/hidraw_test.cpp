@@ -1,16 +1,19 @@
 // The hidraw backend without a device: enumeration over a tree laid out like
-// sysfs, and the read and write semantics over descriptors that behave like
-// hidraw nodes (a datagram socket keeps report boundaries as hidraw does; a
-// FIFO stands in for a node that opens but answers no HID ioctl).
+// sysfs, and the read, queue and write semantics over descriptors that behave
+// like hidraw nodes (a datagram socket keeps report boundaries as hidraw
+// does; a FIFO stands in for a node that opens but answers no HID ioctl).
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/hidbus.h"
 #include "platform/hidraw/hidraw_bus.h"
@@ -86,6 +89,11 @@ protected:
         b.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
         return b;
     }
+    // Whether reports wait on the node's side of the pair, not yet read.
+    bool NodeHoldsData() const {
+        pollfd p{fds_[0], POLLIN, 0};
+        return ::poll(&p, 1, 0) > 0 && (p.revents & POLLIN);
+    }
     void HangUp() {
         ::close(fds_[1]);
         fds_[1] = -1;
@@ -131,6 +139,34 @@ TEST_F(HidrawSocketTest, ADeviceWithReportIdsGetsTheBytesAsTheyAre) {
     const Bytes out = {0x12, 0x00, 0x31};
     EXPECT_EQ(node.WriteReport(out.data(), out.size()), platform::WriteStatus::Done);
     EXPECT_EQ(DeviceReceived(), out);
+}
+
+// As the Windows HID class keeps them for a handle: the latest 32, the
+// oldest read first.
+TEST_F(HidrawSocketTest, KeepsTheLatest32ReportsAndReadsTheOldestFirst) {
+    auto node = Node(true);
+    for (int i = 0; i < 100; ++i) DeviceSends({0x31, static_cast<std::uint8_t>(i)});
+    Bytes report;
+    for (int i = 100 - 32; i < 100; ++i) {
+        ASSERT_EQ(node.ReadReport(report), ReadStatus::Ready);
+        EXPECT_EQ(report, (Bytes{0x31, static_cast<std::uint8_t>(i)}));
+    }
+    EXPECT_EQ(node.ReadReport(report), ReadStatus::WouldBlock);
+}
+
+// The kernel's own queue for the node drops new reports once it is full, so
+// the reports are taken off the node while nothing reads.
+TEST_F(HidrawSocketTest, TakesTheReportsOffTheNodeBetweenReads) {
+    auto node = Node(true);
+    Bytes report;
+    EXPECT_EQ(node.ReadReport(report), ReadStatus::WouldBlock);
+    for (int i = 0; i < 40; ++i) DeviceSends({0x31, static_cast<std::uint8_t>(i)});
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (NodeHoldsData() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(NodeHoldsData()) << "nothing took the reports off the node";
+    ASSERT_EQ(node.ReadReport(report), ReadStatus::Ready);
+    EXPECT_EQ(report, (Bytes{0x31, 40 - 32}));
 }
 
 // The platform calls over hidraw: a pending read ends when the node has data.
