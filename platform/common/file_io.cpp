@@ -24,7 +24,7 @@ HANDLE Open(LPCSTR path, DWORD access, DWORD flags) {
     OpenResult opened = bus->Open(path, overlapped);
     if (!opened.connection) return OpenFailed(opened.error);
     SetError(ERROR_SUCCESS);
-    return HandleOf(AddObject(DeviceObject{std::move(opened.connection), path, access, overlapped}));
+    return HandleOf(AddObject(DeviceObject{std::move(opened.connection), path, access, overlapped, {}}));
 }
 
 BOOL Write(HANDLE handle, LPCVOID buffer, DWORD size, LPDWORD written, LPOVERLAPPED ov) {

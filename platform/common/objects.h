@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -32,6 +33,9 @@ struct DeviceObject {
     std::string path;
     DWORD access = 0;
     bool overlapped = false;
+    // The input report length, ID byte included, as the HID class computes
+    // it from the device's descriptor; learnt at the first read.
+    std::optional<std::uint16_t> inputLength;
 };
 
 struct EventObject {

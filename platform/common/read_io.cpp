@@ -28,6 +28,19 @@ BOOL BlockingRead(DeviceObject& d, std::uint8_t* buffer, DWORD size, LPDWORD rea
     }
 }
 
+// The device's input report length, which the HID class knows whatever the
+// caller has asked; 0 while its descriptor cannot be read (a vanished device,
+// whose read fails anyway) and for one that does not parse.
+DWORD InputReportLength(DeviceObject& d) {
+    if (!d.inputLength) {
+        std::vector<std::uint8_t> descriptor;
+        if (!d.connection->ReportDescriptor(descriptor)) return 0;
+        const DescriptorParse parsed = ParseReportDescriptor(descriptor);
+        d.inputLength = parsed.lengths ? parsed.lengths->input : 0;
+    }
+    return *d.inputLength;
+}
+
 BOOL Read(HANDLE handle, LPVOID buffer, DWORD size, LPDWORD read, LPOVERLAPPED ov) {
     if (read) *read = 0;
     DeviceObject* d = Find<DeviceObject>(handle);
@@ -35,16 +48,19 @@ BOOL Read(HANDLE handle, LPVOID buffer, DWORD size, LPDWORD read, LPOVERLAPPED o
     if (!(d->access & GENERIC_READ)) return Failed(ERROR_ACCESS_DENIED);
     if (!buffer && size > 0) return Failed(ERROR_INVALID_USER_BUFFER);
     auto* bytes = static_cast<std::uint8_t*>(buffer);
-    if (!d->overlapped)
-        return Fails(HidCall::Read, d->path) ? Failed(ERROR_GEN_FAILURE) : BlockingRead(*d, bytes, size, read);
-
-    if (!ov) return Failed(ERROR_INVALID_PARAMETER);
-    for (const PendingRead& r : Platform().pending)
-        if (r.overlapped == ov) return Failed(ERROR_INVALID_PARAMETER);  // that record is still in use
-    // The request resets the event before the device sees it, so a request
-    // the device refuses leaves the event reset too.
-    if (EventObject* e = Find<EventObject>(ov->hEvent)) e->signalled = false;
+    if (d->overlapped) {
+        if (!ov) return Failed(ERROR_INVALID_PARAMETER);
+        for (const PendingRead& r : Platform().pending)
+            if (r.overlapped == ov) return Failed(ERROR_INVALID_PARAMETER);  // that record is still in use
+        // The request resets the event before the device sees it, so a
+        // request the device refuses leaves the event reset too.
+        if (EventObject* e = Find<EventObject>(ov->hEvent)) e->signalled = false;
+    }
     if (Fails(HidCall::Read, d->path)) return Failed(ERROR_GEN_FAILURE);
+    // The HID class hands over whole reports only: it refuses a buffer
+    // shorter than one at once and leaves the queued reports where they are.
+    if (size < InputReportLength(*d)) return Failed(ERROR_INVALID_USER_BUFFER);
+    if (!d->overlapped) return BlockingRead(*d, bytes, size, read);
 
     std::vector<std::uint8_t> report;
     switch (d->connection->ReadReport(report)) {

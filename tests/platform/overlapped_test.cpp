@@ -74,10 +74,30 @@ TEST_F(OverlappedTest, AReportAlreadyQueuedCompletesTheReadAtOnce) {
 }
 
 TEST_F(OverlappedTest, AReportLongerThanTheReadDeliversItsFirstBytes) {
-    bus.QueueReport(path, {1, 2, 3, 4, 5});
-    ASSERT_TRUE(Read(3));
-    EXPECT_EQ(buffer, (Bytes{1, 2, 3}));
-    EXPECT_EQ(ov.InternalHigh, 3u);
+    Bytes report(25);
+    for (std::size_t i = 0; i < report.size(); ++i) report[i] = static_cast<std::uint8_t>(i + 1);
+    bus.QueueReport(path, report);
+    ASSERT_TRUE(Read(22));
+    EXPECT_EQ(buffer, Bytes(report.begin(), report.begin() + 22));
+    EXPECT_EQ(ov.InternalHigh, 22u);
+}
+
+// The HID class refuses a buffer that cannot hold one input report of the
+// device (22 bytes for the remote), whatever the report waiting is.
+TEST_F(OverlappedTest, ABufferShorterThanTheInputReportIsRefusedAndTheReportStays) {
+    bus.QueueReport(path, {0x31, 0x01});
+    for (DWORD n : {0u, 21u}) {
+        EXPECT_FALSE(Read(n));
+        EXPECT_EQ(GetLastError(), ERROR_INVALID_USER_BUFFER);
+        EXPECT_EQ(WaitForSingleObject(event, 0), WAIT_TIMEOUT);  // the request reset it
+    }
+    HANDLE plain = OpenDevice(path);
+    std::uint8_t small[21]{};
+    EXPECT_FALSE(ReadFile(plain, small, sizeof small, &count, nullptr));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_USER_BUFFER);
+    EXPECT_EQ(bus.QueuedReports(path), 1u);
+    ASSERT_TRUE(Read(22));  // no read was left pending on the record
+    EXPECT_EQ(buffer[1], 0x01);
 }
 
 TEST_F(OverlappedTest, WithoutAReportTheReadStaysPendingAndTheEventReset) {
