@@ -1,8 +1,22 @@
 // One overlapped read of an input report per cycle, looked at once without
-// waiting, and the recovery that gives the device up when it has not finished.
+// waiting, and the recovery that gives the device up when it has not
+// finished with a report.
 #include <vector>
 
 #include "monitor/frmMain.h"
+
+namespace {
+
+// Whether a read that has ended delivered a report. One that ended inside
+// ReadFile says so by ReadFile's result; one that was still pending there
+// ends with the status the platform leaves in the OVERLAPPED record, and only
+// STATUS_SUCCESS means a report: a read that ended with an error (the device
+// went away after the request) signals the event all the same.
+bool EndedWithReport(BOOL readFileResult, const OVERLAPPED& overlapped) {
+    return readFileResult != FALSE || overlapped.Internal == STATUS_SUCCESS_CODE;
+}
+
+}  // namespace
 
 void frmMain::ReadAccelerationReport() {
     const DWORD n = hidCaps.InputReportByteLength;
@@ -10,13 +24,15 @@ void frmMain::ReadAccelerationReport() {
     std::vector<std::uint8_t> buffer(n > 0 ? n : 1, 0);
     DWORD bytesRead = 0;
 
-    lastApiResult = ReadFile(asyncHandle, buffer.data(), n, &bytesRead, &readOverlapped);
+    const BOOL requested = ReadFile(asyncHandle, buffer.data(), n, &bytesRead, &readOverlapped);
+    lastApiResult = requested;
     // A request that failed at once started no read; the event may still be
     // signalled from its creation, so the wait alone cannot tell.
-    const bool readStarted = lastApiResult != 0 || GetLastError() == ERROR_IO_PENDING;
+    const bool readStarted = requested != FALSE || GetLastError() == ERROR_IO_PENDING;
 
     lastApiResult = static_cast<std::int32_t>(WaitForSingleObject(readEvent, 0));
-    const bool finished = readStarted && static_cast<DWORD>(lastApiResult) == WAIT_OBJECT_0;
+    const bool finished = readStarted && static_cast<DWORD>(lastApiResult) == WAIT_OBJECT_0 &&
+                          EndedWithReport(requested, readOverlapped);
 
     if (!finished) {
         if (HandleIsOpen(asyncHandle)) {

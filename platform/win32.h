@@ -177,8 +177,8 @@ inline constexpr DWORD ERROR_IO_PENDING = 997;
 inline constexpr DWORD ERROR_DEVICE_NOT_CONNECTED = 1167;
 inline constexpr DWORD ERROR_INVALID_USER_BUFFER = 1784;
 
-// Completion codes an overlapped read leaves in OVERLAPPED::Internal.
-inline constexpr ULONG_PTR STATUS_SUCCESS_CODE = 0x00000000u;
+// Completion codes an overlapped read leaves in OVERLAPPED::Internal
+// (STATUS_SUCCESS_CODE, for both builds, follows below).
 inline constexpr ULONG_PTR STATUS_PENDING_CODE = 0x00000103u;
 inline constexpr ULONG_PTR STATUS_CANCELLED_CODE = 0xC0000120u;
 inline constexpr ULONG_PTR STATUS_DEVICE_NOT_CONNECTED_CODE = 0xC000009Du;
@@ -223,3 +223,8 @@ BOOL CloseHandle(HANDLE hObject);
 DWORD GetLastError();
 
 #endif
+
+// The status a read that ended well leaves in OVERLAPPED::Internal, the
+// NTSTATUS STATUS_SUCCESS. The SDK declares that name only in ntstatus.h,
+// which does not go with windows.h, hence a name of our own on both builds.
+inline constexpr ULONG_PTR STATUS_SUCCESS_CODE = 0x00000000u;
