@@ -12,7 +12,7 @@ namespace {
 
 struct LayoutCase {
     const char* name;
-    DeviceSpec device;
+    UhidDeviceData device;
     Bytes sent;      // what the device sends, as the kernel takes it
     Bytes read;      // what the backend's read gives
     Bytes written;   // what the program writes, report ID in byte 0

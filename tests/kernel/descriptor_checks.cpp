@@ -66,7 +66,7 @@ void CheckDescriptorsAsTheKernelTakesThem(Checks& checks) {
     // All at once, so that the refused ones share one wait.
     std::vector<std::unique_ptr<UhidDevice>> devices;
     for (std::size_t i = 0; i < std::size(kCases); ++i)
-        devices.push_back(std::make_unique<UhidDevice>(DeviceSpec{
+        devices.push_back(std::make_unique<UhidDevice>(UhidDeviceData{
             Name(i), BUS_USB, 0x1209, static_cast<std::uint32_t>(0x0100 + i), 0x0100, kCases[i].descriptor}));
     const auto deadline = std::chrono::steady_clock::now() + kRefusalTime;
 

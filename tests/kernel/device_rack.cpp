@@ -27,7 +27,7 @@ struct AsRoot {
     ~AsRoot() { SetEffectiveUser(kNobody); }
 };
 
-DeviceSpec TrailingDevice() {
+UhidDeviceData TrailingDevice() {
     return {"trailing", BUS_USB, 0x1209, 0x0001, 0x0100, kPlainGamepadDescriptor};
 }
 
@@ -45,10 +45,10 @@ DeviceRack::~DeviceRack() {
     ::seteuid(0);
 }
 
-void DeviceRack::Create(Slot slot, const DeviceSpec& spec, unsigned mode) {
+void DeviceRack::Create(Slot slot, const UhidDeviceData& data, unsigned mode) {
     // One at a time: the kernel numbers nodes in the order they appear.
-    devices_[slot] = std::make_unique<UhidDevice>(spec);
-    paths_[slot] = WaitForHidrawNode("kernel-test/" + spec.name, kNodeWaitSeconds);
+    devices_[slot] = std::make_unique<UhidDevice>(data);
+    paths_[slot] = WaitForHidrawNode("kernel-test/" + data.name, kNodeWaitSeconds);
     if (::chmod(paths_[slot].c_str(), mode) != 0)
         throw std::runtime_error("chmod " + paths_[slot] + ": " + std::strerror(errno));
 }

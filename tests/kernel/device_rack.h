@@ -48,7 +48,7 @@ public:
     void PlugRemoteBackIn();
 
 private:
-    void Create(Slot slot, const DeviceSpec& spec, unsigned mode);
+    void Create(Slot slot, const UhidDeviceData& data, unsigned mode);
 
     std::unique_ptr<UhidDevice> devices_[SlotCount];
     std::string paths_[SlotCount];

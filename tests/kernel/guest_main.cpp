@@ -24,10 +24,10 @@ bool EnterWorkDirectory() {
     return ::mkdir(dir, 0777) == 0 && ::chmod(dir, 0777) == 0 && ::chdir(dir) == 0;
 }
 
-template <typename Part>
-void Run(kernel_test::Checks& checks, const char* name, Part part) {
+template <typename Stage>
+void Run(kernel_test::Checks& checks, const char* name, Stage stage) {
     try {
-        part(checks);
+        stage(checks);
     } catch (const std::exception& e) {
         checks.Expect(false, std::string(name) + " ran to its end", e.what());
     }

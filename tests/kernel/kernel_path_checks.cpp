@@ -44,7 +44,7 @@ void CheckIdentity(Checks& checks, const Node& node, const UhidDevice& remote) {
     ::ioctl(node.fd, HIDIOCGRDESCSIZE, &size);
     desc.size = static_cast<std::uint32_t>(size);
     ::ioctl(node.fd, HIDIOCGRDESC, &desc);
-    checks.Expect(size == 217 && Bytes(desc.value, desc.value + size) == remote.Spec().reportDescriptor,
+    checks.Expect(size == 217 && Bytes(desc.value, desc.value + size) == remote.Data().reportDescriptor,
                   "kernel: report descriptor read back, 217 bytes", "size " + std::to_string(size));
 }
 

@@ -14,11 +14,11 @@ const Bytes kPlainGamepadDescriptor = {
     0x08, 0x15, 0x00, 0x25, 0x01, 0x75, 0x01, 0x95, 0x08, 0x81, 0x02, 0xC0,
 };
 
-DeviceSpec WiiRemote(const std::string& name) {
+UhidDeviceData WiiRemote(const std::string& name) {
     return {name, BUS_BLUETOOTH, kRemoteVendor, kRemoteProduct, 0x0600, sim::WiiRemoteDescriptor()};
 }
 
-DeviceSpec OtherNintendoDevice(const std::string& name) {
+UhidDeviceData OtherNintendoDevice(const std::string& name) {
     return {name, BUS_USB, kRemoteVendor, kOtherProduct, 0x0100, kPlainGamepadDescriptor};
 }
 

@@ -19,8 +19,8 @@ extern const Bytes kPlainGamepadDescriptor;
 
 // A Wii Remote on Bluetooth: vendor 057E, product 0306, its real report
 // descriptor (the one the simulated bus also uses).
-DeviceSpec WiiRemote(const std::string& name);
+UhidDeviceData WiiRemote(const std::string& name);
 // Same vendor, another product (a USB gamepad).
-DeviceSpec OtherNintendoDevice(const std::string& name);
+UhidDeviceData OtherNintendoDevice(const std::string& name);
 
 }  // namespace kernel_test

@@ -22,8 +22,8 @@ void CopyText(std::uint8_t* dst, std::size_t cap, const std::string& text) {
 
 }  // namespace
 
-UhidDevice::UhidDevice(const DeviceSpec& spec) : spec_(spec) {
-    if (spec.reportDescriptor.size() > HID_MAX_DESCRIPTOR_SIZE)
+UhidDevice::UhidDevice(const UhidDeviceData& data) : data_(data) {
+    if (data.reportDescriptor.size() > HID_MAX_DESCRIPTOR_SIZE)
         throw std::runtime_error("report descriptor too long");
     // Non-blocking, so that Drain() can ask for "whatever is there".
     fd_ = ::open("/dev/uhid", O_RDWR | O_CLOEXEC | O_NONBLOCK);
@@ -31,14 +31,14 @@ UhidDevice::UhidDevice(const DeviceSpec& spec) : spec_(spec) {
 
     uhid_event ev{};
     ev.type = UHID_CREATE2;
-    CopyText(ev.u.create2.name, sizeof ev.u.create2.name, spec.name);
-    CopyText(ev.u.create2.phys, sizeof ev.u.create2.phys, "kernel-test/" + spec.name);
-    ev.u.create2.rd_size = static_cast<std::uint16_t>(spec.reportDescriptor.size());
-    ev.u.create2.bus = spec.bus;
-    ev.u.create2.vendor = spec.vendor;
-    ev.u.create2.product = spec.product;
-    ev.u.create2.version = spec.version;
-    std::memcpy(ev.u.create2.rd_data, spec.reportDescriptor.data(), spec.reportDescriptor.size());
+    CopyText(ev.u.create2.name, sizeof ev.u.create2.name, data.name);
+    CopyText(ev.u.create2.phys, sizeof ev.u.create2.phys, "kernel-test/" + data.name);
+    ev.u.create2.rd_size = static_cast<std::uint16_t>(data.reportDescriptor.size());
+    ev.u.create2.bus = data.bus;
+    ev.u.create2.vendor = data.vendor;
+    ev.u.create2.product = data.product;
+    ev.u.create2.version = data.version;
+    std::memcpy(ev.u.create2.rd_data, data.reportDescriptor.data(), data.reportDescriptor.size());
     try {
         Write(&ev, sizeof ev);
     } catch (...) {

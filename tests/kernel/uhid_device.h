@@ -10,7 +10,7 @@ namespace kernel_test {
 
 using Bytes = std::vector<std::uint8_t>;
 
-struct DeviceSpec {
+struct UhidDeviceData {
     std::string name;
     std::uint16_t bus = 0;  // BUS_* from <linux/input.h>
     std::uint32_t vendor = 0;
@@ -36,12 +36,12 @@ class UhidDevice {
 public:
     // Opens /dev/uhid and creates the device (UHID_CREATE2). Throws
     // std::runtime_error when the kernel refuses.
-    explicit UhidDevice(const DeviceSpec& spec);
+    explicit UhidDevice(const UhidDeviceData& data);
     ~UhidDevice();
     UhidDevice(const UhidDevice&) = delete;
     UhidDevice& operator=(const UhidDevice&) = delete;
 
-    const DeviceSpec& Spec() const { return spec_; }
+    const UhidDeviceData& Data() const { return data_; }
     bool Exists() const { return fd_ >= 0; }
 
     // Hands one input report to the kernel (UHID_INPUT2). With numbered
@@ -62,7 +62,7 @@ private:
     void Write(const void* event, std::size_t size);
     void Refuse(std::uint32_t replyType, std::uint32_t requestId);
 
-    DeviceSpec spec_;
+    UhidDeviceData data_;
     int fd_ = -1;
     DeviceEvents events_;
 };
