@@ -4,6 +4,7 @@
 
 #include "monitor/frmMain.h"
 #include "runtime/conversions.h"
+#include "runtime/host_file.h"
 #include "runtime/qt/qt_form_view.h"
 
 // Where the device calls are not the operating system's own (Linux), they
@@ -13,6 +14,7 @@
 #endif
 
 int main(int argc, char** argv) {
+    rt::host::LetFileWritesFail();
     QApplication app(argc, argv);
     rt::SetUserLocale({QLocale::system().decimalPoint().toStdString()});
 #if ACCELMON_HAVE_HIDRAW

@@ -40,7 +40,8 @@ void frmMain::StartRecording() {
 
     std::string reason;
     const bool opened = recordFile_.OpenAppend(kRecordingFile, reason);
-    const bool headed = opened && recordFile_.WriteRecord({"time", "Ax", "Ay", "Az", "A"}, reason);
+    const bool headed =
+        opened && recordFile_.WriteRecord({"time", "Ax", "Ay", "Az", "A"}, reason) == rt::RecordWrite::Done;
     if (headed) return;
 
     std::string ignored;
@@ -68,16 +69,24 @@ void frmMain::RecordSample() {
     elapsedTime = static_cast<float>(static_cast<double>(elapsedTime) + period / 1000.0);
 
     std::string reason;
-    if (recordFile_.WriteRecord({elapsedTime, xlbl.Caption(), ylbl.Caption(), zlbl.Caption(), totalac.Caption()},
-                                reason))
-        return;
+    const rt::RecordWrite write =
+        recordFile_.WriteRecord({elapsedTime, xlbl.Caption(), ylbl.Caption(), zlbl.Caption(), totalac.Caption()}, reason);
+    if (write == rt::RecordWrite::Done) return;
 
-    // The record did not reach the file: no record carries this time, and
-    // the recording stops as a click of save would stop it. Every record
-    // written before stays in the file.
+    // No record that anyone will read carries this time, and the recording
+    // stops as a click of save would stop it.
     elapsedTime = previous;
-    form_->MsgBox("A record could not be written to the recording file " + ShownPath(recordFile_.Path()) + ": " +
-                  reason + ". Recording has stopped; the records written before are kept.");
+    const std::string file = ShownPath(recordFile_.Path());
+    if (write == rt::RecordWrite::FileGone) {
+        // The file has no name any more: what it held is lost with it.
+        form_->MsgBox("The recording file " + file +
+                      " has been deleted, or its folder removed, while recording: the records it held went with "
+                      "it. Recording has stopped.");
+    } else {
+        // The record did not reach the file; every record before it is there.
+        form_->MsgBox("A record could not be written to the recording file " + file + ": " + reason +
+                      ". Recording has stopped; the records written before are kept.");
+    }
     StopRecording();
     recordState = 1;
 }

@@ -4,9 +4,10 @@
 // A record's texts stand in double quotes, its numbers bare with "." as the
 // decimal point, and it ends with CR LF. Every record is handed to the
 // operating system as soon as it is written, so a killed program loses none.
+// A record reaches the file whole or not at all: one that the system takes
+// only in part (a full disk, a file size limit) is cut away again.
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <variant>
 #include <vector>
@@ -15,6 +16,14 @@ namespace rt {
 
 // A text item is quoted; a float item is written as its shortest text.
 using RecordItem = std::variant<std::string, float>;
+
+// What became of a record.
+enum class RecordWrite {
+    Done,      // it is in the file
+    Failed,    // it is not; the records before it are as they were
+    FileGone,  // it reached a file that no longer has a name (deleted, or its
+               // folder removed): it goes with the file and the records before it
+};
 
 class SequentialFile {
 public:
@@ -25,13 +34,13 @@ public:
 
     // Opens the file for appending, creating it when it does not exist.
     // A drive-relative name such as "C:data.csv" names the file in the
-    // current directory on a system without drives. On failure returns false
-    // with the operating system's reason.
+    // current directory on a system without drives. Never waits: a FIFO
+    // without a reader fails. On failure returns false with the reason.
     bool OpenAppend(const std::string& name, std::string& reason);
-    bool IsOpen() const { return file_ != nullptr; }
-    // Writes one record and flushes it; false with the reason on failure.
-    bool WriteRecord(const std::vector<RecordItem>& items, std::string& reason);
-    // Closes the file; false with the reason when the last flush failed.
+    bool IsOpen() const { return fd_ >= 0; }
+    // Writes one record; the reason for anything but Done.
+    RecordWrite WriteRecord(const std::vector<RecordItem>& items, std::string& reason);
+    // Closes the file; false with the reason when the system reports an error.
     bool Close(std::string& reason);
     const std::string& Path() const { return path_; }
 
@@ -41,7 +50,7 @@ public:
     static std::string FormatRecord(const std::vector<RecordItem>& items);
 
 private:
-    std::FILE* file_ = nullptr;
+    int fd_ = -1;
     std::string path_;
 };
 

@@ -2,6 +2,7 @@
 // in a native window.
 #include "monitor/frmMain.h"
 #include "runtime/conversions.h"
+#include "runtime/host_file.h"
 #include "runtime/win32/text_codec.h"
 #include "runtime/win32/win32_form_view.h"
 
@@ -17,6 +18,7 @@ std::string UserDecimalSeparator() {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    rt::host::LetFileWritesFail();
     rt::SetUserLocale({UserDecimalSeparator()});
     frmMain window;
     rtwin::Win32FormView view(window.Form(), instance);

@@ -6,6 +6,10 @@
 #include <functional>
 #include <sstream>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "support/sim_window.h"
 
 namespace {
@@ -57,6 +61,10 @@ const PlaceCase kPlaces[] = {
      }},
     {"link_to_itself", [] { fs::create_symlink("data.csv", "data.csv"); }},
     {"current_directory_removed", [] { fs::remove(fs::current_path()); }},
+#ifndef _WIN32
+    // Opening it would wait for a reader, the window frozen meanwhile.
+    {"fifo_without_a_reader", [] { ASSERT_EQ(mkfifo("data.csv", 0600), 0); }},
+#endif
 };
 
 class UnusablePlace : public RecordingPlace, public testing::WithParamInterface<PlaceCase> {};
@@ -86,7 +94,13 @@ TEST_F(RecordingPlace, TheDirectoryVanishingWhileRecordingStopsTheRecording) {
     fs::remove_all(scratch.Path());
     Sample();
     EXPECT_FALSE(frm->Form().Failed()) << frm->Form().FailureMessage();
-    EXPECT_EQ(frm->Form().TakeMessages().size(), 1u);
+    const auto messages = frm->Form().TakeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    // The records went with the file: the message must not say they are kept.
+    EXPECT_NE(messages[0].find("has been deleted, or its folder removed, while recording: the records it held went "
+                               "with it. Recording has stopped."),
+              std::string::npos)
+        << messages[0];
     ExpectNotRecording();
     EXPECT_EQ(frm->elapsedTime, 0.1f);  // no record carries the lost sample's time
     frm->save.Click();  // start again: nowhere to open the file

@@ -1,14 +1,10 @@
 // The CSV recording, byte for byte: header, records, times, locales, and the
 // states of the disk that must neither end the program nor lose a record.
+// (A file size limit needs the program's own start-up, so it is tried on
+// the scenario runner as a whole: tests/scenarios/runner_files_test.cpp.)
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#ifndef _WIN32
-#include <sys/resource.h>
-
-#include <csignal>
-#endif
 
 #include "runtime/conversions.h"
 #include "support/sim_window.h"
@@ -161,37 +157,5 @@ TEST_F(RecordingTest, AFullDiskStopsTheRecordingAndKeepsTheRecordsBefore) {
     EXPECT_EQ(frm->Form().TakeMessages().size(), 1u);
     EXPECT_EQ(frm->elapsedTime, 0.2f);
 }
-
-#ifndef _WIN32
-// The disk fills up under the open file, in the middle of a record: a file
-// size limit makes the write fail after a few bytes.
-TEST_F(RecordingTest, ARecordThatCannotBeWrittenStopsTheRecordingAndLeavesNoBrokenLine) {
-    frm->save.Click();
-    Samples(2, Axes(128, 128, 128));
-    const std::string before = File();
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved;
-    limit.rlim_cur = before.size() + 5;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    Samples(1, Axes(128, 126, 128));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-
-    const auto messages = frm->Form().TakeMessages();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("data.csv"), std::string::npos) << messages[0];
-    EXPECT_EQ(frm->recordState, 1);
-    EXPECT_EQ(frm->save.Caption(), "記録");
-    EXPECT_EQ(frm->save.BackColor(), 0x8000000Fu);
-    EXPECT_EQ(File(), before);
-    EXPECT_FALSE(frm->Form().Failed());
-    // Recording can start again and goes on from the last record written.
-    frm->save.Click();
-    Samples(1, Axes(128, 128, 128));
-    EXPECT_EQ(File(), before + kHeader + Record("0.3", "0", "0", "0", "0"));
-}
-#endif
 
 }  // namespace
