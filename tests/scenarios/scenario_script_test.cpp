@@ -6,10 +6,12 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
+using namespace std::string_view_literals;
 using scenario::Command;
 using scenario::ParseScript;
 using scenario::ScriptError;
@@ -108,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, GoodLineTest, testing::ValuesIn(kGoodLines),
 
 struct BadScript {
     const char* name;
-    const char* source;
+    std::string_view source;  // may hold NUL bytes
     const char* message;
 };
 
@@ -152,6 +154,17 @@ const std::vector<BadScript> kBadScripts = {
     {"RepeatWithoutCount", "repeat\nend", "line 1: repeat: the number of runs is missing"},
     {"CloseInsideRepeat", "repeat 2\nclose\nend", "line 2: close: not allowed inside a repeat block (line 1)"},
     {"LocaleInsideRepeat", "repeat 2\nlocale de_DE\nend", "line 2: locale: only allowed before every other command"},
+    // Script words in messages are escaped as dumps escape texts.
+    {"WordWithControlCharacters", "dump\nti\rck\x01\\ 3", "line 2: unknown command \"ti\\rck\\x01\\\\\""},
+    {"WordWithNul", "report 3\0"sv, "line 1: report: \"3\\x00\" is not a hex byte"},
+    // A script is UTF-8 throughout, comments included.
+    {"InvalidUtf8InTypedText", "dump\ntype scale1 1\xff", "line 2: byte 14 is not valid UTF-8"},
+    {"InvalidUtf8InComment", "# caf\xe9\ndump", "line 1: byte 6 is not valid UTF-8"},
+    {"Utf8CutShort", "shot \xe7\x94", "line 1: byte 6 is not valid UTF-8"},
+    {"Utf8Overlong", "shot a\xc0\xaf" "b", "line 1: byte 7 is not valid UTF-8"},
+    {"Utf8Surrogate", "shot \xed\xa0\x80", "line 1: byte 6 is not valid UTF-8"},
+    {"Utf8BeyondUnicode", "shot \xf4\x90\x80\x80", "line 1: byte 6 is not valid UTF-8"},
+    {"Utf8StrayContinuation", "shot \x80", "line 1: byte 6 is not valid UTF-8"},
 };
 
 class BadScriptTest : public testing::TestWithParam<BadScript> {};
@@ -175,20 +188,58 @@ TEST(ScenarioScript, RepeatBlocksNestAndKeepTheirLines) {
         "  report 31 00 00 80 80 9E\n"
         "  repeat 3   # inner\n"
         "    tick\n"
+        "    dump\n"
         "  end\n"
         "end\n"
         "close\n"
         "# trailing comment\n");
-    ASSERT_EQ(script.commands.size(), 3u);
-    const Command& outer = script.commands[1];
-    EXPECT_EQ(outer.verb, Verb::Repeat);
-    EXPECT_EQ(outer.count, 2u);
-    ASSERT_EQ(outer.body.size(), 2u);
-    EXPECT_EQ(outer.body[0].line, 3);
-    EXPECT_EQ(outer.body[1].count, 3u);
-    ASSERT_EQ(outer.body[1].body.size(), 1u);
-    EXPECT_EQ(outer.body[1].body[0].line, 5);
-    EXPECT_EQ(script.commands[2].verb, Verb::Close);
+    const auto& c = script.commands;
+    ASSERT_EQ(c.size(), 7u);
+    EXPECT_EQ(c[1].verb, Verb::Repeat);
+    EXPECT_EQ(c[1].count, 2u);
+    EXPECT_EQ(c[1].blockEnd, 6u);  // the report, the inner repeat and its two commands
+    EXPECT_TRUE(c[1].blockDumps);
+    EXPECT_EQ(c[2].line, 3);
+    EXPECT_EQ(c[3].count, 3u);
+    EXPECT_EQ(c[3].blockEnd, 6u);  // both blocks end after the dump
+    EXPECT_TRUE(c[3].blockDumps);
+    EXPECT_EQ(c[4].line, 5);
+    EXPECT_EQ(c[6].verb, Verb::Close);
+}
+
+// Nesting is bounded, and no depth up to the bound makes the parser, the
+// destruction of the script or ContainsDump recurse or slow down (a
+// million lines of unclosed blocks are refused at the first one too deep).
+TEST(ScenarioScript, RepeatBlocksNestUpToTheLimitAndNoDeeper) {
+    const std::size_t limit = scenario::kMaxRepeatNesting;
+    std::string atLimit;
+    for (std::size_t i = 0; i < limit; ++i) atLimit += "repeat 1\n";
+    atLimit += "dump\n";
+    for (std::size_t i = 0; i < limit; ++i) atLimit += "end\n";
+    const scenario::Script script = ParseScript(atLimit);
+    ASSERT_EQ(script.commands.size(), limit + 1);
+    EXPECT_EQ(script.commands.front().blockEnd, limit + 1);
+    EXPECT_TRUE(script.commands.front().blockDumps);
+    EXPECT_TRUE(scenario::ContainsDump(script.commands));
+
+    std::string unclosed;
+    for (int i = 0; i < 1000000; ++i) unclosed += "repeat 1\n";
+    try {
+        ParseScript(unclosed);
+        FAIL() << "parsed without an error";
+    } catch (const ScriptError& error) {
+        EXPECT_EQ(std::string(error.what()), "line 1001: repeat: blocks may nest 1000 deep, this one would be 1001");
+    }
+}
+
+TEST(ScenarioScript, ALongWordIsCutInTheMessage) {
+    const std::string word = std::string(79, 'x') + "がyz" + std::string(1000, 'z');
+    try {
+        ParseScript("dump\n" + word);
+        FAIL() << "parsed without an error";
+    } catch (const ScriptError& error) {
+        EXPECT_EQ(std::string(error.what()), "line 2: unknown command \"" + std::string(79, 'x') + "が…\"");
+    }
 }
 
 TEST(ScenarioScript, EmptyAndCommentOnlyScriptsHaveNoCommands) {

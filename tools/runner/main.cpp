@@ -5,13 +5,12 @@
 #include <QApplication>
 #include <clocale>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
+#include "runtime/host_file.h"
 #include "tools/runner/scenario_runner.h"
+#include "tools/runner/script_file.h"
 #include "tools/script/scenario_script.h"
 
 namespace {
@@ -49,21 +48,21 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the program itself: a recording file that fails is a message.
+    rt::host::LetFileWritesFail();
     CommandLine line;
     if (!ParseCommandLine(argc, argv, line)) {
         std::cerr << kUsage;
         return scenario::kExitScriptError;
     }
-    std::ifstream file(line.script, std::ios::binary);
-    std::stringstream source;
-    if (file.is_open() && !std::filesystem::is_directory(line.script)) source << file.rdbuf();
-    if (!file.is_open() || file.bad() || std::filesystem::is_directory(line.script)) {
-        std::cerr << "accelmon-scenario: cannot read " << line.script << "\n";
+    std::string source, message;
+    if (!scenario::ReadScriptFile(line.script, source, message)) {
+        std::cerr << message << "\n";
         return scenario::kExitRunnerFailed;
     }
     scenario::Script script;
     try {
-        script = scenario::ParseScript(source.str());
+        script = scenario::ParseScript(source);
     } catch (const scenario::ScriptError& error) {
         std::cerr << error.what() << "\n";
         return scenario::kExitScriptError;
@@ -92,5 +91,11 @@ int main(int argc, char** argv) {
         code = scenario::kExitRunnerFailed;
     }
     std::cout.flush();
+    // A broken pipe no longer ends the runner: a reader of the dumps that
+    // went away (`| head`) shows here instead.
+    if (!std::cout && code == scenario::kExitDone) {
+        std::cerr << "accelmon-scenario: the output could not be written\n";
+        return scenario::kExitRunnerFailed;
+    }
     return code;
 }

@@ -1,26 +1,26 @@
 #include "tools/runner/scenario_runner.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
 #include <iostream>
-#include <span>
 #include <stdexcept>
 
 #include "runtime/conversions.h"
 #include "tools/runner/script_check.h"
 #include "tools/runner/state_dump.h"
 #include "tools/runner/user_locale.h"
+#include "tools/script/escaped_text.h"
 
 namespace scenario {
 
 namespace {
-
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 std::string Where(const Command& cmd) { return std::string(VerbName(cmd.verb)) + ": "; }
 
@@ -47,16 +47,21 @@ ScenarioRunner::~ScenarioRunner() {
 
 int ScenarioRunner::Run(const Script& script) {
     CheckScript(script, *view_);
-    std::span<const Command> commands(script.commands);
+    const std::vector<Command>& commands = script.commands;
+    std::size_t first = 0;
     // The user's locale is the system's: in force before the program starts.
     if (!commands.empty() && commands.front().verb == Verb::Locale) {
         rt::SetUserLocale(*LocaleFromName(commands.front().text));
-        commands = commands.subspan(1);
+        first = 1;
     }
-    const std::vector<Command> rest(commands.begin(), commands.end());
+    // dumpFrom[i]: a dump command stands at index i or later, so the calls
+    // made before command i may still be printed.
+    std::vector<bool> dumpFrom(commands.size() + 1, false);
+    for (std::size_t i = commands.size(); i-- > 0;) dumpFrom[i] = dumpFrom[i + 1] || PrintsDump(commands[i]);
+
     window_->Form().Load();
-    bool goesOn = Settle(ContainsDump(rest), false);
-    if (goesOn) goesOn = Execute(rest, false);
+    bool goesOn = Settle(dumpFrom[first], false);
+    if (goesOn) goesOn = Execute(commands, first, dumpFrom);
     if (goesOn || !window_->Form().Failed()) return kExitDone;  // the end, or the user closed the window
     out_ << "fatal " << EscapeText(window_->Form().FailureMessage()) << '\n';
     out_.flush();
@@ -67,27 +72,46 @@ int ScenarioRunner::Run(const Script& script) {
     return kExitRuntimeError;
 }
 
-bool ScenarioRunner::Execute(const std::vector<Command>& commands, bool dumpAfterList) {
-    // dumpFollows[i]: a dump runs after command i (in this list or after it),
-    // so the calls that command makes must be kept for it.
-    std::vector<bool> dumpFollows(commands.size());
-    bool later = dumpAfterList;
-    for (std::size_t i = commands.size(); i-- > 0;) {
-        dumpFollows[i] = later;
-        later = later || PrintsDump(commands[i]);
-    }
-    for (std::size_t i = 0; i < commands.size(); ++i) {
+bool ScenarioRunner::Execute(const std::vector<Command>& commands, std::size_t first,
+                             const std::vector<bool>& dumpFrom) {
+    // The repeat blocks being run, innermost last. A block keeps the calls
+    // of its commands when a dump follows it or stands in it (the dump of a
+    // later run of the block prints them).
+    struct Block {
+        std::size_t begin, end;
+        std::uint32_t runsLeft;
+        bool keepCalls;
+    };
+    std::vector<Block> blocks;
+    for (std::size_t i = first;;) {
+        if (!blocks.empty() && i == blocks.back().end) {
+            if (--blocks.back().runsLeft > 0)
+                i = blocks.back().begin;
+            else
+                blocks.pop_back();  // the block around it may end here too
+            continue;
+        }
+        if (i == commands.size()) return true;
         const Command& cmd = commands[i];
-        const bool dumpInBody = cmd.verb == Verb::Repeat && ContainsDump(cmd.body);
-        if (!ExecuteOne(cmd, dumpFollows[i], dumpInBody)) {
+        const bool keepCalls = dumpFrom[i + 1] || (!blocks.empty() && blocks.back().keepCalls);
+        if (cmd.verb == Verb::Repeat) {
+            if (cmd.count == 0 || cmd.blockEnd == i + 1) {
+                i = cmd.blockEnd;  // nothing to run
+            } else {
+                blocks.push_back({i + 1, cmd.blockEnd, cmd.count, keepCalls || cmd.blockDumps});
+                ++i;
+            }
+            continue;
+        }
+        if (!ExecuteOne(cmd, keepCalls)) {
             if (failedLine_ == 0) failedLine_ = cmd.line;
             return false;
         }
+        ++i;
     }
-    return true;
 }
 
-bool ScenarioRunner::ExecuteOne(const Command& cmd, bool keepCalls, bool dumpInBody) {
+bool ScenarioRunner::ExecuteOne(const Command& cmd, bool keepCalls) {
     switch (cmd.verb) {
         case Verb::Remote:
         case Verb::Device: Plug(cmd); break;
@@ -118,10 +142,7 @@ bool ScenarioRunner::ExecuteOne(const Command& cmd, bool keepCalls, bool dumpInB
             return true;
         case Verb::Dump: Dump(); break;
         case Verb::Shot: Shot(cmd); break;
-        case Verb::Repeat:
-            for (std::uint32_t n = 0; n < cmd.count; ++n)
-                if (!Execute(cmd.body, keepCalls || dumpInBody)) return false;
-            return true;
+        case Verb::Repeat: break;  // run by Execute
     }
     return Settle(keepCalls, false);
 }
@@ -162,7 +183,7 @@ void ScenarioRunner::Plug(const Command& cmd) {
     try {
         bus_.Plug(std::move(device));
     } catch (const std::invalid_argument&) {
-        throw ScriptError(cmd.line, Where(cmd) + "a device is present at path " + Quoted(cmd.path));
+        throw ScriptError(cmd.line, Where(cmd) + "a device is present at path " + QuotedWord(cmd.path));
     }
 }
 
@@ -171,13 +192,13 @@ void ScenarioRunner::Report(const Command& cmd) {
     try {
         bus_.QueueReport(path, cmd.bytes);
     } catch (const std::out_of_range&) {
-        throw ScriptError(cmd.line, Where(cmd) + "no device was ever plugged at path " + Quoted(path));
+        throw ScriptError(cmd.line, Where(cmd) + "no device was ever plugged at path " + QuotedWord(path));
     }
 }
 
 void ScenarioRunner::Unplug(const Command& cmd) {
     const std::string path = cmd.path.empty() ? DefaultRemote(cmd) : cmd.path;
-    if (!bus_.Has(path)) throw ScriptError(cmd.line, Where(cmd) + "no device is present at path " + Quoted(path));
+    if (!bus_.Has(path)) throw ScriptError(cmd.line, Where(cmd) + "no device is present at path " + QuotedWord(path));
     bus_.Unplug(path);
 }
 
@@ -192,10 +213,22 @@ void ScenarioRunner::Type(const Command& cmd) {
 }
 
 void ScenarioRunner::Shot(const Command& cmd) {
-    QCoreApplication::processEvents();
-    const QImage picture = view_->GrabClientArea();
-    if (!picture.save(QString::fromStdString(cmd.text), "PNG"))
-        throw RunnerFailure("line " + std::to_string(cmd.line) + ": shot: cannot write " + Quoted(cmd.text));
+    // The file is opened before the picture is encoded, and the picture is
+    // encoded into memory: the PNG writer never meets a file that fails
+    // (it does not free everything when a write fails under it).
+    QFile file(QString::fromStdString(cmd.text));
+    bool saved = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (saved) {
+        QCoreApplication::processEvents();
+        QByteArray png;
+        QBuffer buffer(&png);
+        saved = buffer.open(QIODevice::WriteOnly) && view_->GrabClientArea().save(&buffer, "PNG") &&
+                file.write(png) == png.size() && file.flush();
+        file.close();
+        saved = saved && file.error() == QFileDevice::NoError;
+    }
+    if (!saved)
+        throw RunnerFailure("line " + std::to_string(cmd.line) + ": shot: cannot write " + QuotedWord(cmd.text));
 }
 
 void ScenarioRunner::Close() {

@@ -46,9 +46,12 @@ public:
     int Run(const Script& script);
 
 private:
+    // Runs the commands from index first on, repeat blocks included, without
+    // recursion; dumpFrom[i] tells whether a dump stands at index i or later.
     // False once the program has ended with a run-time error.
-    bool Execute(const std::vector<Command>& commands, bool dumpAfterList);
-    bool ExecuteOne(const Command& cmd, bool keepCalls, bool dumpInBody);
+    bool Execute(const std::vector<Command>& commands, std::size_t first, const std::vector<bool>& dumpFrom);
+    // Runs one command that is not a repeat; keepCalls: a dump may print its calls.
+    bool ExecuteOne(const Command& cmd, bool keepCalls);
     void Plug(const Command& cmd);
     void Report(const Command& cmd);
     void Unplug(const Command& cmd);

@@ -4,6 +4,7 @@
 
 #include "monitor/frmMain.h"
 #include "runtime/conversions.h"
+#include "tools/script/escaped_text.h"
 
 namespace scenario {
 
@@ -88,29 +89,6 @@ void WriteFields(std::ostream& out, const frmMain& w) {
 }
 
 }  // namespace
-
-std::string EscapeText(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-            case '\\': escaped += "\\\\"; break;
-            case '\n': escaped += "\\n"; break;
-            case '\r': escaped += "\\r"; break;
-            case '\t': escaped += "\\t"; break;
-            default:
-                if (byte < 0x20) {
-                    char hex[5];
-                    std::snprintf(hex, sizeof hex, "\\x%02X", byte);
-                    escaped += hex;
-                } else {
-                    escaped += c;
-                }
-        }
-    }
-    return escaped;
-}
 
 void WriteState(std::ostream& out, const frmMain& window) {
     for (const auto& control : window.Form().Controls()) WriteControl(out, *control);

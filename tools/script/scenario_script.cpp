@@ -5,6 +5,9 @@
 #include <map>
 #include <utility>
 
+#include "tools/script/escaped_text.h"
+#include "tools/script/utf8.h"
+
 namespace scenario {
 
 namespace {
@@ -57,8 +60,6 @@ std::vector<std::string_view> SplitWords(std::string_view s) {
     return words;
 }
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
-
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -74,7 +75,7 @@ public:
 
     std::uint8_t HexByte(std::string_view word) const {
         if (word.size() != 2 || HexDigit(word[0]) < 0 || HexDigit(word[1]) < 0)
-            Fail(Quoted(word) + " is not a hex byte");
+            Fail(QuotedWord(word) + " is not a hex byte");
         return static_cast<std::uint8_t>(HexDigit(word[0]) * 16 + HexDigit(word[1]));
     }
 
@@ -82,7 +83,7 @@ public:
     std::uint16_t Hex16(std::string_view key, std::string_view value) const {
         if (value.empty() || value.size() > 4 ||
             !std::all_of(value.begin(), value.end(), [](char c) { return HexDigit(c) >= 0; }))
-            Fail(std::string(key) + " " + Quoted(value) + " is not a hex number of 1 to 4 digits");
+            Fail(std::string(key) + " " + QuotedWord(value) + " is not a hex number of 1 to 4 digits");
         unsigned v = 0;
         for (char c : value) v = v * 16 + static_cast<unsigned>(HexDigit(c));
         return static_cast<std::uint16_t>(v);
@@ -92,7 +93,7 @@ public:
     std::vector<std::uint8_t> HexRun(std::string_view key, std::string_view value) const {
         if (value.empty() || value.size() % 2 != 0 ||
             !std::all_of(value.begin(), value.end(), [](char c) { return HexDigit(c) >= 0; }))
-            Fail(std::string(key) + " " + Quoted(value) + " is not an even number of hex digits");
+            Fail(std::string(key) + " " + QuotedWord(value) + " is not an even number of hex digits");
         std::vector<std::uint8_t> bytes;
         for (std::size_t i = 0; i < value.size(); i += 2)
             bytes.push_back(static_cast<std::uint8_t>(HexDigit(value[i]) * 16 + HexDigit(value[i + 1])));
@@ -107,7 +108,7 @@ public:
             else v = v * 10 + static_cast<std::uint64_t>(c - '0');
         }
         if (!ok || v < min || v > max)
-            Fail(std::string(what) + " " + Quoted(value) + " is not a whole number from " + std::to_string(min) +
+            Fail(std::string(what) + " " + QuotedWord(value) + " is not a whole number from " + std::to_string(min) +
                  " to " + std::to_string(max));
         return static_cast<std::uint32_t>(v);
     }
@@ -132,10 +133,10 @@ struct Arguments {
             }
             std::string_view key = word.substr(0, eq);
             if (std::find(allowedKeys.begin(), allowedKeys.end(), key) == allowedKeys.end())
-                context.Fail("unknown option " + Quoted(key));
-            if (options.count(key) != 0) context.Fail("option " + Quoted(key) + " given twice");
+                context.Fail("unknown option " + QuotedWord(key));
+            if (options.count(key) != 0) context.Fail("option " + QuotedWord(key) + " given twice");
             std::string_view value = word.substr(eq + 1);
-            if (value.empty()) context.Fail("option " + Quoted(key) + " has no value");
+            if (value.empty()) context.Fail("option " + QuotedWord(key) + " has no value");
             options[key] = value;
         }
     }
@@ -145,7 +146,7 @@ struct Arguments {
         return it->second;
     }
     void ExpectWords(const LineContext& context, std::size_t max) const {
-        if (words.size() > max) context.Fail("unexpected " + Quoted(words[max]));
+        if (words.size() > max) context.Fail("unexpected " + QuotedWord(words[max]));
     }
 };
 
@@ -182,7 +183,7 @@ void ParseDevice(const LineContext& cx, const Arguments& args, Command& cmd) {
 // The one word a command takes.
 std::string OneWord(const LineContext& cx, const std::vector<std::string_view>& words, const char* missing) {
     if (words.empty()) cx.Fail(missing);
-    if (words.size() > 1) cx.Fail("unexpected " + Quoted(words[1]));
+    if (words.size() > 1) cx.Fail("unexpected " + QuotedWord(words[1]));
     return std::string(words[0]);
 }
 
@@ -219,10 +220,10 @@ void ParseWords(const LineContext& cx, Verb verb, const std::vector<std::string_
         case Verb::Close:
             if (!words.empty() && words[0] == "dump") cmd.dumpAfterClose = true;
             if (words.size() > (cmd.dumpAfterClose ? 1u : 0u))
-                cx.Fail("unexpected " + Quoted(words[cmd.dumpAfterClose ? 1 : 0]));
+                cx.Fail("unexpected " + QuotedWord(words[cmd.dumpAfterClose ? 1 : 0]));
             return;
         case Verb::Dump:
-            if (!words.empty()) cx.Fail("unexpected " + Quoted(words[0]));
+            if (!words.empty()) cx.Fail("unexpected " + QuotedWord(words[0]));
             return;
         case Verb::Type:
         case Verb::Shot:
@@ -240,7 +241,7 @@ std::optional<Verb> FindVerb(std::string_view word) {
 Command ParseLine(int line, std::string_view text) {
     auto [word, rest] = TakeWord(text);
     std::optional<Verb> verb = FindVerb(word);
-    if (!verb) throw ScriptError(line, "unknown command " + Quoted(word));
+    if (!verb) throw ScriptError(line, "unknown command " + QuotedWord(word));
     LineContext cx(line, word);
     Command cmd;
     cmd.line = line;
@@ -265,48 +266,48 @@ Command ParseLine(int line, std::string_view text) {
     return cmd;
 }
 
-// Where commands go while the lines are read: the script, or the body of
-// the innermost open repeat block.
+// Collects the commands in the script's one list while the lines are read,
+// with the repeat blocks still open (innermost last).
 class Builder {
 public:
-    explicit Builder(Script& script) { open_.push_back({&script.commands, 0}); }
+    explicit Builder(Script& script) : commands_(script.commands) {}
 
     void Add(Command cmd) {
         if (closeLine_ != 0)
             throw ScriptError(cmd.line, std::string(VerbName(cmd.verb)) + ": nothing may follow close (line " +
                                             std::to_string(closeLine_) + ")");
-        const bool inRepeat = open_.size() > 1;
-        if (cmd.verb == Verb::Locale && (anyCommand_ || inRepeat))
+        if (cmd.verb == Verb::Locale && (anyCommand_ || !open_.empty()))
             throw ScriptError(cmd.line, "locale: only allowed before every other command");
-        if (cmd.verb == Verb::Close && inRepeat)
+        if (cmd.verb == Verb::Close && !open_.empty())
             throw ScriptError(cmd.line, "close: not allowed inside a repeat block (line " +
-                                            std::to_string(open_.back().line) + ")");
+                                            std::to_string(commands_[open_.back()].line) + ")");
+        if (cmd.verb == Verb::Repeat && open_.size() == kMaxRepeatNesting)
+            throw ScriptError(cmd.line, "repeat: blocks may nest " + std::to_string(kMaxRepeatNesting) +
+                                            " deep, this one would be " + std::to_string(kMaxRepeatNesting + 1));
         anyCommand_ = true;
         if (cmd.verb == Verb::Close) closeLine_ = cmd.line;
-        std::vector<Command>& into = *open_.back().commands;
-        into.push_back(std::move(cmd));
-        if (into.back().verb == Verb::Repeat) open_.push_back({&into.back().body, into.back().line});
+        if (PrintsDump(cmd) && !open_.empty()) commands_[open_.back()].blockDumps = true;
+        if (cmd.verb == Verb::Repeat) open_.push_back(commands_.size());
+        commands_.push_back(std::move(cmd));
     }
 
     void End(int line, std::string_view args) {
-        if (!TrimBlanks(args).empty()) throw ScriptError(line, "end: unexpected " + Quoted(TrimBlanks(args)));
-        if (open_.size() == 1) throw ScriptError(line, "end: no repeat block is open");
+        if (!TrimBlanks(args).empty()) throw ScriptError(line, "end: unexpected " + QuotedWord(TrimBlanks(args)));
+        if (open_.empty()) throw ScriptError(line, "end: no repeat block is open");
+        Command& repeat = commands_[open_.back()];
         open_.pop_back();
+        repeat.blockEnd = commands_.size();
+        // A dump in a block is one in the block around it too.
+        if (repeat.blockDumps && !open_.empty()) commands_[open_.back()].blockDumps = true;
     }
 
     void Finish() const {
-        if (open_.size() > 1)
-            throw ScriptError(open_.back().line, "repeat: no matching end");
+        if (!open_.empty()) throw ScriptError(commands_[open_.back()].line, "repeat: no matching end");
     }
 
 private:
-    struct Open {
-        std::vector<Command>* commands;
-        int line;
-    };
-    // Pointers into nested vectors stay valid: a block's body is complete
-    // (popped) before its parent gets another command.
-    std::vector<Open> open_;
+    std::vector<Command>& commands_;
+    std::vector<std::size_t> open_;  // indices of the repeats whose end has not come yet
     bool anyCommand_ = false;
     int closeLine_ = 0;
 };
@@ -331,6 +332,8 @@ Script ParseScript(std::string_view source) {
         std::size_t eol = std::min(source.find('\n', start), source.size());
         std::string_view text = source.substr(start, eol - start);
         start = eol + 1;
+        if (const auto bad = FirstInvalidUtf8(text))
+            throw ScriptError(line, "byte " + std::to_string(*bad + 1) + " is not valid UTF-8");
         if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
         // Only leading blanks go here: the text of "type" keeps its trailing ones.
         while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -347,7 +350,7 @@ Script ParseScript(std::string_view source) {
 
 bool PrintsDump(const Command& c) {
     return c.verb == Verb::Dump || (c.verb == Verb::Close && c.dumpAfterClose) ||
-           (c.verb == Verb::Repeat && ContainsDump(c.body));
+           (c.verb == Verb::Repeat && c.blockDumps);
 }
 
 bool ContainsDump(const std::vector<Command>& commands) {

@@ -1,6 +1,11 @@
-// The scenario script language: one command per line, parsed into a tree of
+// The scenario script language: one command per line, parsed into a list of
 // commands before anything runs, so a mistake on line 40 never leaves half a
 // run behind.
+//
+// A repeat block is not a nested list: its commands follow the repeat in the
+// one list, and the repeat knows where its block ends. So no depth of
+// nesting makes the parser, a checker, the runner or the destruction of a
+// script recurse, and each of them walks a script once.
 //
 // The parser checks only what a line says by itself (its command word, its
 // options, its hex bytes and numbers, where locale, close and repeat blocks
@@ -8,6 +13,7 @@
 // runner against the real window and bus, also before the first command runs.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -46,12 +52,19 @@ struct Command {
     std::string text;
     bool dumpAfterClose = false;  // "close dump"
 
-    std::vector<Command> body;  // repeat: the commands up to its "end"
+    // repeat: its block is the commands after it, up to the index blockEnd
+    // of Script::commands (exclusive), and blockDumps tells whether one of
+    // them prints a dump.
+    std::size_t blockEnd = 0;
+    bool blockDumps = false;
 };
 
 struct Script {
-    std::vector<Command> commands;
+    std::vector<Command> commands;  // in the order of their lines, blocks included
 };
+
+// How deep repeat blocks may nest; a repeat one deeper is a wrong line.
+inline constexpr std::size_t kMaxRepeatNesting = 1000;
 
 // A script that cannot run: what() is the whole message, "line 7: report: ...".
 class ScriptError : public std::runtime_error {
@@ -63,11 +76,12 @@ private:
     int line_;
 };
 
-// Parses a whole script. Throws ScriptError for the first line that is wrong.
+// Parses a whole script. Throws ScriptError for the first line that is wrong,
+// a line that is not valid UTF-8 included.
 Script ParseScript(std::string_view source);
 
-// Whether the command prints a dump: dump, close dump, or a repeat block
-// with one in its body.
+// Whether the command prints a dump: dump, close dump, or a repeat whose
+// block has one.
 bool PrintsDump(const Command& command);
 // Whether any of the commands prints a dump.
 bool ContainsDump(const std::vector<Command>& commands);
