@@ -11,7 +11,8 @@ struct SimBus::Slot {
     Device device;
     bool present = true;
     std::deque<std::vector<std::uint8_t>> queue;
-    std::vector<std::vector<std::uint8_t>> written;
+    std::size_t unread = 0;  // once vanished: the reports queued, never to be read
+    std::deque<std::vector<std::uint8_t>> written;  // the latest kWrittenKept
 };
 
 namespace {
@@ -78,6 +79,7 @@ platform::ReadStatus SimConnection::ReadReport(std::vector<std::uint8_t>& report
 
 platform::WriteStatus SimConnection::WriteReport(const std::uint8_t* data, std::size_t size) {
     if (!slot_->present) return platform::WriteStatus::Gone;
+    if (slot_->written.size() == SimBus::kWrittenKept) slot_->written.pop_front();
     slot_->written.emplace_back(data, data + size);
     return platform::WriteStatus::Done;
 }
@@ -104,9 +106,8 @@ SimBus::SimBus() : openHandles_(std::make_shared<std::size_t>(0)) {}
 SimBus::~SimBus() = default;
 
 SimBus::Slot* SimBus::Latest(const std::string& path) const {
-    for (auto it = slots_.rbegin(); it != slots_.rend(); ++it)
-        if ((*it)->device.path == path) return it->get();
-    return nullptr;
+    const auto it = latest_.find(path);
+    return it == latest_.end() ? nullptr : it->second.get();
 }
 
 SimBus::Slot* SimBus::Present(const std::string& path) const {
@@ -115,12 +116,19 @@ SimBus::Slot* SimBus::Present(const std::string& path) const {
 }
 
 Device& SimBus::Plug(Device d) {
-    if (d.path.empty()) d.path = "hid" + std::to_string(plugCount_);
+    const bool numbered = d.path.empty();
+    if (numbered) d.path = PlugHistory::NameOf(plugCount_);
     if (Present(d.path)) throw std::invalid_argument("a device is already plugged at " + d.path);
+    if (numbered)
+        plugged_.AddNumbered(plugCount_);
+    else
+        plugged_.AddNamed(d.path);
     ++plugCount_;
     auto slot = std::make_shared<Slot>();
     slot->device = std::move(d);
-    slots_.push_back(slot);
+    present_.push_back(slot);
+    // The device plugged at this path before is out of reach from now on.
+    latest_[slot->device.path] = slot;
     if (slot->device.vendor == 0x057E && slot->device.product == 0x0306) lastRemote_ = slot->device.path;
     return slot->device;
 }
@@ -129,6 +137,17 @@ void SimBus::Unplug(const std::string& path) {
     Slot* slot = Present(path);
     if (!slot) throw std::out_of_range("no device present at " + path);
     slot->present = false;
+    slot->unread = slot->queue.size();
+    slot->queue.clear();
+    const auto it = std::find_if(present_.begin(), present_.end(), [slot](const auto& p) { return p.get() == slot; });
+    vanished_.push_back(std::move(*it));
+    present_.erase(it);
+    if (vanished_.size() > kVanishedKept) {
+        // Forgotten, unless plugged again meanwhile: only its path remains.
+        const auto forgotten = latest_.find(vanished_.front()->device.path);
+        if (forgotten != latest_.end() && forgotten->second == vanished_.front()) latest_.erase(forgotten);
+        vanished_.pop_front();
+    }
 }
 
 bool SimBus::Has(const std::string& path) const { return Present(path) != nullptr; }
@@ -136,13 +155,17 @@ const std::string& SimBus::LastRemote() const { return lastRemote_; }
 
 void SimBus::QueueReport(const std::string& path, std::vector<std::uint8_t> report) {
     Slot* slot = Latest(path);
-    if (!slot) throw std::out_of_range("no device was plugged at " + path);
-    slot->queue.push_back(std::move(report));
+    if (!slot && !plugged_.Contains(path)) throw std::out_of_range("no device was plugged at " + path);
+    if (!slot) return;  // a device forgotten: never read
+    if (slot->present)
+        slot->queue.push_back(std::move(report));
+    else
+        ++slot->unread;
 }
 
 std::size_t SimBus::QueuedReports(const std::string& path) const {
     const Slot* slot = Latest(path);
-    return slot ? slot->queue.size() : 0;
+    return slot ? slot->queue.size() + slot->unread : 0;
 }
 
 void SimBus::Fault(Call call, int count, std::optional<std::string> path) {
@@ -155,29 +178,26 @@ std::size_t SimBus::PendingFaults() const {
     return n;
 }
 
-const std::vector<std::vector<std::uint8_t>>& SimBus::Written(const std::string& path) const {
-    static const std::vector<std::vector<std::uint8_t>> kNone;
+std::vector<std::vector<std::uint8_t>> SimBus::Written(const std::string& path) const {
     const Slot* slot = Latest(path);
-    return slot ? slot->written : kNone;
+    if (!slot) return {};
+    return {slot->written.begin(), slot->written.end()};
 }
 
 std::size_t SimBus::OpenHandleCount() const { return *openHandles_; }
 
 std::vector<std::string> SimBus::ListInterfaces() {
     std::vector<std::string> paths;
-    for (const auto& slot : slots_)
-        if (slot->present) paths.push_back(slot->device.path);
+    paths.reserve(present_.size());
+    for (const auto& slot : present_) paths.push_back(slot->device.path);
     return paths;
 }
 
 platform::OpenResult SimBus::Open(const std::string& path, bool) {
     constexpr std::uint32_t kFileNotFound = 2;
-    for (auto it = slots_.rbegin(); it != slots_.rend(); ++it) {
-        if ((*it)->device.path != path) continue;
-        if (!(*it)->present) break;
-        return {std::make_unique<SimConnection>(*it, openHandles_), 0};
-    }
-    return {nullptr, kFileNotFound};
+    const auto it = latest_.find(path);
+    if (it == latest_.end() || !it->second->present) return {nullptr, kFileNotFound};
+    return {std::make_unique<SimConnection>(it->second, openHandles_), 0};
 }
 
 bool SimBus::FailsNext(Call call, const std::string& path) {

@@ -13,6 +13,16 @@
 //
 // Nothing here blocks: with one thread nobody could queue a report while a
 // call waits, so a wait for a report that is not queued ends at once.
+//
+// The bus keeps what a later call can still see and not much more, so a run
+// of any length with devices coming and going uses the same memory, and a
+// search costs what is plugged now. It keeps the devices present; the
+// kVanishedKept devices that vanished last (a vanished device's queue only
+// as a count, for no read takes a report from it); the latest kWrittenKept
+// output reports of each device kept; and every path ever plugged. A device
+// replaced at its path, or vanished longer ago, lives on only in the handles
+// still open on it: reports queued at its path are dropped, and it shows no
+// queue and no output reports.
 #pragma once
 
 #include <cstddef>
@@ -22,9 +32,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/hidbus.h"
+#include "platform/sim/plug_history.h"
 
 namespace sim {
 
@@ -75,14 +87,18 @@ public:
     // device that has vanished it is never read). Throws std::out_of_range for
     // a path never plugged.
     void QueueReport(const std::string& path, std::vector<std::uint8_t> report);
+    // The reports queued on the device last plugged at that path and not read.
     std::size_t QueuedReports(const std::string& path) const;
     // The next `count` calls of that kind fail; with a path, only calls that
     // concern that device count (the list call and event creation concern no
     // device and take only faults without a path).
     void Fault(Call call, int count = 1, std::optional<std::string> path = {});
     std::size_t PendingFaults() const;
-    // Output reports received by the device last plugged at that path.
-    const std::vector<std::vector<std::uint8_t>>& Written(const std::string& path) const;
+    // Output reports received by the device last plugged at that path, the
+    // latest kWrittenKept of them, oldest first.
+    static constexpr std::size_t kWrittenKept = 1000;
+    static constexpr std::size_t kVanishedKept = 100;
+    std::vector<std::vector<std::uint8_t>> Written(const std::string& path) const;
     // Device handles open on the bus now, vanished devices' included.
     std::size_t OpenHandleCount() const;
 
@@ -91,7 +107,7 @@ public:
     platform::OpenResult Open(const std::string& path, bool nonBlocking) override;
     bool FailsNext(Call call, const std::string& path) override;
 
-    struct Slot;  // a plugged device with its queue and history
+    struct Slot;  // a plugged device with its queue and the output reports it received
 
 private:
     struct PendingFault {
@@ -102,10 +118,16 @@ private:
     Slot* Latest(const std::string& path) const;
     Slot* Present(const std::string& path) const;
 
-    std::vector<std::shared_ptr<Slot>> slots_;  // plug order; open connections share their slot
+    // The devices present, in plug order; those that vanished last, in the
+    // order they vanished; the device last plugged at each path among them.
+    // Open connections share their slot.
+    std::vector<std::shared_ptr<Slot>> present_;
+    std::deque<std::shared_ptr<Slot>> vanished_;
+    std::unordered_map<std::string, std::shared_ptr<Slot>> latest_;
+    PlugHistory plugged_;
     std::deque<PendingFault> faults_;
     std::string lastRemote_;
-    int plugCount_ = 0;
+    std::uint32_t plugCount_ = 0;
     std::shared_ptr<std::size_t> openHandles_;
 };
 

@@ -1,8 +1,10 @@
 // A HID bus with one Wii Remote for long runs: it keeps no history but the
 // sequence numbers of the reports the window has read, in storage reserved
 // up front, so the bus itself uses no more memory at the end of a soak than
-// at its start. (The simulated bus of the other tests keeps every output
-// report and a slot per plug, which a soak would see as growth.)
+// at its start, and the reports it hands over are numbered, so the CSV can
+// be checked against what was read. (The simulated bus of the other tests
+// keeps the latest output reports of each device, which fill up during the
+// first stretch of a soak.)
 //
 // Like the simulated bus, an unplugged remote drops its queue, its handles
 // fail from then on, and a remote plugged again is a fresh device.

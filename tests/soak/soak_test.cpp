@@ -3,7 +3,6 @@
 // Afterwards the CSV must hold exactly what the reports read produced, and
 // handles, descriptors and memory must be where they were.
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,19 +13,8 @@
 
 #include "monitor/frmMain.h"
 #include "platform/common/objects.h"
+#include "tests/soak/heap_in_use.h"
 #include "tests/soak/soak_bus.h"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ACCELMON_SOAK_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define ACCELMON_SOAK_ASAN 1
-#endif
-#ifdef ACCELMON_SOAK_ASAN
-#include <sanitizer/allocator_interface.h>
-#endif
 
 namespace {
 
@@ -38,14 +26,6 @@ constexpr int kAwayTicks = 10;         // ticks the remote stays unplugged
 constexpr int kSilentEvery = 37;       // a tick with no report waiting
 constexpr int kFailedReadEvery = 101;  // a read request that fails at once
 constexpr int kWindow = 10000;         // the first and last ticks compared for memory
-
-std::size_t HeapInUse() {
-#ifdef ACCELMON_SOAK_ASAN
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
-}
 
 std::size_t OpenDescriptors() {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{}));
@@ -112,9 +92,9 @@ TEST_F(Soak, HundredThousandTicksRecordEveryReportReadAndLeakNothing) {
         if (t % kFailedReadEvery == 0) bus.FailNextRead();
         if (t % kSilentEvery != 0) bus.Queue(next++);
         frm->tmrContinuousDataCollect.Fire();
-        if (t == kWindow) heapAfterFirstWindow = HeapInUse();
+        if (t == kWindow) heapAfterFirstWindow = soak::HeapInUse();
     }
-    const std::size_t heapAtEnd = HeapInUse();
+    const std::size_t heapAtEnd = soak::HeapInUse();
 
     EXPECT_FALSE(frm->Form().Failed()) << frm->Form().FailureMessage();
     EXPECT_TRUE(frm->Form().TakeMessages().empty());
