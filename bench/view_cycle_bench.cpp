@@ -46,12 +46,19 @@ constexpr QRect kPicture{0, 0, 626, 626};
     return ((view.Client().PaintedRegion() & kPicture) - allowed).isEmpty();
 }
 
-void BM_CycleWithQtView(benchmark::State& state) {
+// With `wide`, the inversion and a calibration put readings of -46.3 to
+// -43.8 on x and y, wider than their labels at the labels' font: every
+// cycle fits both captions to a smaller size.
+void CycleWithQtView(benchmark::State& state, bool wide) {
     bench::CycleRig rig;
     rtqt::QtFormView view(rig.frm.Form(), rtqt::ViewOptions{.realClock = false, .onFatalError = {}});
     if (!rig.Open()) {
         state.SkipWithError("the remote did not open");
         return;
+    }
+    if (wide) {
+        rig.frm.hanten.Click();
+        for (rt::Label* cal : {&rig.frm.calx, &rig.frm.caly}) cal->SetCaption("-44.9");
     }
     QApplication::processEvents();  // the first paint of the whole window
     QWidget* const markers[2] = {view.WidgetOf("Shape1"), view.WidgetOf("Shape2")};
@@ -70,8 +77,12 @@ void BM_CycleWithQtView(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(counter.paints), benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(state.iterations());
 }
+void BM_CycleWithQtView(benchmark::State& state) { CycleWithQtView(state, false); }
+void BM_CycleWithQtViewWideReadings(benchmark::State& state) { CycleWithQtView(state, true); }
+
 // Qt paints partly on its own worker threads: count their CPU time too, and
 // time by the clock, since the GUI thread waits for them.
 BENCHMARK(BM_CycleWithQtView)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_CycleWithQtViewWideReadings)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace

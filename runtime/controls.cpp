@@ -1,5 +1,7 @@
 #include "runtime/controls.h"
 
+#include <cmath>
+
 #include "runtime/form.h"
 #include "runtime/runtime_error.h"
 
@@ -26,6 +28,14 @@ Color DefaultForeColor(ControlKind kind) {
 }
 
 }  // namespace
+
+int Font::Pixels() const { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+Font Font::AtPixels(int pixels) const {
+    Font f = *this;
+    f.points = pixels * 0.75;  // exact, and 0.75 * 96 / 72 gives the pixels back exactly
+    return f;
+}
 
 Control::Control(Form& form, ControlKind kind, std::string name, Control* container)
     : form_(form),

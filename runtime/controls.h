@@ -31,6 +31,14 @@ struct Font {
     bool underline = false;
     bool strikethrough = false;
     std::int16_t charset = 0;
+
+    // The character height in pixels at 96 dpi, the one scale the views
+    // draw at (21.75 pt is 29 pixels, 8.25 pt 11).
+    int Pixels() const;
+    // The same font at a character height of `pixels`.
+    Font AtPixels(int pixels) const;
+
+    bool operator==(const Font&) const = default;
 };
 
 enum class Alignment { Left, Right, Center };

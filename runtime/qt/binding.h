@@ -37,9 +37,8 @@ protected:
     virtual void UpdateColours();
     // Place and size in twips, turned into pixels in the container.
     virtual void UpdatePlace();
-
-private:
-    void UpdateFont();
+    // The control's font, or the form's where it has none.
+    virtual void UpdateFont();
 
 private:
     rt::Control& control_;

@@ -38,7 +38,7 @@ QColor ToQColor(rt::Color stored) {
 QFont ToQFont(const rt::Font& font) {
     InstallSubstitutions();
     QFont q(QString::fromStdString(font.name));
-    q.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
+    q.setPixelSize(font.Pixels());
     q.setWeight(static_cast<QFont::Weight>(font.weight));
     q.setItalic(font.italic);
     q.setUnderline(font.underline);

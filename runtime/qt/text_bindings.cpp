@@ -1,9 +1,12 @@
 // Labels, combo boxes and the list box: the controls that show texts.
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "runtime/caption_fit.h"
+#include "runtime/form.h"
 #include "runtime/qt/binding_kinds.h"
 #include "runtime/qt/list_box_widget.h"
 #include "runtime/qt/qt_conversions.h"
@@ -21,6 +24,10 @@ Qt::Alignment ToQtAlignment(rt::Alignment a) {
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
+// A caption wider than the label is drawn smaller rather than cut off (a
+// right-aligned "-44.4" lost its minus sign first). The fit is found when
+// the caption, the font or the size changes, never when the label paints,
+// and measured only for a caption the label has not shown before.
 class LabelBinding final : public Binding {
 public:
     LabelBinding(rt::Label& label, QWidget* parent) : Binding(label), label_(label), widget_(new QLabel(parent)) {
@@ -38,12 +45,39 @@ public:
 
 protected:
     void UpdateProperty(rt::Property what) override {
-        if (what == rt::Property::Caption) widget_->setText(QString::fromStdString(label_.Caption()));
+        if (what == rt::Property::Caption) {
+            widget_->setText(QString::fromStdString(label_.Caption()));
+            FitCaption();
+        }
+    }
+    void UpdateFont() override {
+        ownFont_ = label_.ParentForm().FontOf(label_);
+        FitCaption(true);
+    }
+    void UpdatePlace() override {
+        Binding::UpdatePlace();
+        FitCaption();
     }
 
 private:
+    // `always`: the own font changed, so the widget's must follow even at the
+    // same size. A shrunk caption is drawn a pixel in from the edges, in the
+    // room it was fitted to: Qt's emboldened glyphs reach a pixel past their
+    // advance, which would touch the edge the caption is aligned to.
+    void FitCaption(bool always = false) {
+        const int width = widget_->width() - 2 * widget_->frameWidth();
+        const rt::Font fitted = fitter_.Fit(label_, ownFont_, width, [](const std::string& text, const rt::Font& f) {
+            return QFontMetrics(ToQFont(f)).horizontalAdvance(QString::fromStdString(text));
+        });
+        if (always || fitted.Pixels() != widget_->font().pixelSize()) widget_->setFont(ToQFont(fitted));
+        const int pad = fitted.Pixels() == ownFont_.Pixels() ? 0 : 1;
+        if (widget_->margin() != pad) widget_->setMargin(pad);
+    }
+
     rt::Label& label_;
     QLabel* widget_;
+    rt::Font ownFont_;
+    rt::CaptionFitter fitter_;
 };
 
 class ComboBoxBinding final : public Binding {

@@ -23,7 +23,14 @@ COLORREF ToColorRef(rt::Color stored) {
     return RGB(rt::RedOf(c), rt::GreenOf(c), rt::BlueOf(c));
 }
 
-int FontHeight(double points) { return -static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+bool TextExtent(HWND window, const std::wstring& text, HFONT font, SIZE& size) {
+    HDC dc = GetDC(window);
+    HGDIOBJ old = SelectObject(dc, font);
+    const BOOL ok = GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return ok != FALSE;
+}
 
 GdiObjects::~GdiObjects() {
     for (auto& [key, font] : fonts_) DeleteObject(font);
@@ -35,7 +42,8 @@ HFONT GdiObjects::Font(const rt::Font& f) {
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
     const std::wstring face = Widen(f.name);
-    HFONT font = CreateFontW(FontHeight(f.points), 0, 0, 0, f.weight, f.italic, f.underline, f.strikethrough,
+    // A negative height asks for the character height.
+    HFONT font = CreateFontW(-f.Pixels(), 0, 0, 0, f.weight, f.italic, f.underline, f.strikethrough,
                              static_cast<DWORD>(f.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                              DEFAULT_PITCH | FF_DONTCARE, face.c_str());
     fonts_.emplace(key, font);

@@ -23,9 +23,9 @@ RECT TwipsToRect(double left, double top, std::int32_t width, std::int32_t heigh
 // others as they are.
 COLORREF ToColorRef(rt::Color stored);
 
-// The font height in pixels at 96 dpi, as CreateFont takes it: negative, so
-// it is the character height (21.75 pt is -29).
-int FontHeight(double points);
+// The extent of one line of text in a font as GDI lays it out on `window`'s
+// device context; false when GDI cannot tell.
+bool TextExtent(HWND window, const std::wstring& text, HFONT font, SIZE& size);
 
 class GdiObjects {
 public:

@@ -1,6 +1,7 @@
 // Labels, combo boxes and the list box: the controls that show texts.
 #include <vector>
 
+#include "runtime/caption_fit.h"
 #include "runtime/win32/binding_kinds.h"
 #include "runtime/win32/text_codec.h"
 
@@ -17,6 +18,10 @@ DWORD StaticAlignment(rt::Alignment a) {
     return SS_LEFT;
 }
 
+// A caption wider than the label is drawn smaller rather than cut off (a
+// right-aligned "-44.4" lost its minus sign first). The fit is found when
+// the caption, the font or the size changes, never when the label paints,
+// and measured only for a caption the label has not shown before.
 class LabelBinding final : public Binding {
 public:
     LabelBinding(rt::Label& label, ViewContext& context, int id) : Binding(label, context), label_(label) {
@@ -27,12 +32,43 @@ public:
         CreateChild(L"STATIC", style, 0, id);
     }
 
-    void Update(rt::Property what) override { UpdateCaptioned(what, label_.Caption()); }
+    void Update(rt::Property what) override {
+        switch (what) {
+            case rt::Property::Caption:
+                // The new font first, so the new text paints once, in it.
+                FitCaption(false);
+                SetText(label_.Caption());
+                break;
+            case rt::Property::Font: FitCaption(true); break;
+            case rt::Property::Position:
+            case rt::Property::Size:
+                UpdateGeometry();
+                FitCaption(true);
+                break;
+            default: UpdateCaptioned(what, label_.Caption()); break;
+        }
+    }
 
     HBRUSH OnControlColour(HDC dc) override { return PlainColours(dc); }
 
 private:
+    void FitCaption(bool redraw) {
+        RECT inside{};
+        GetClientRect(Window(), &inside);  // within the border
+        const rt::Font fitted = fitter_.Fit(
+            label_, Context().form.FontOf(label_), inside.right, [this](const std::string& text, const rt::Font& f) {
+                SIZE size{};
+                return TextExtent(Window(), Widen(text), Context().gdi.Font(f), size) ? static_cast<int>(size.cx) : 0;
+            });
+        HFONT font = Context().gdi.Font(fitted);
+        if (font == shown_) return;
+        shown_ = font;
+        SendMessageW(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
+    }
+
     rt::Label& label_;
+    rt::CaptionFitter fitter_;
+    HFONT shown_ = nullptr;
 };
 
 // A drop-down combo box with an editable text field. The list holds the

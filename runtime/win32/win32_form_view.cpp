@@ -178,14 +178,8 @@ void Win32FormView::EndAfterFatalError() {
 
 bool Win32FormView::MeasureText(const std::string& text, const rt::Font& font, std::int32_t& width,
                                 std::int32_t& height) {
-    HDC dc = GetDC(window_);
-    HGDIOBJ old = SelectObject(dc, gdi_.Font(font));
-    const std::wstring wide = Widen(text);
     SIZE size{};
-    const BOOL ok = GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
-    SelectObject(dc, old);
-    ReleaseDC(window_, dc);
-    if (!ok) return false;
+    if (!TextExtent(window_, Widen(text), gdi_.Font(font), size)) return false;
     width = size.cx * kTwipsPerPixel;
     height = size.cy * kTwipsPerPixel;
     return true;
