@@ -49,6 +49,7 @@ QtFormView::QtFormView(rt::Form& form, ViewOptions options)
     window_->onClose = [this] { return form_.Unload(); };
     FormChanged();
     CreateWidgets();
+    StackShapesBeneath();
     SetTabOrder();
     form_.AttachView(this);
     rt::ApplyAutoSize(form_);
@@ -65,6 +66,16 @@ void QtFormView::CreateWidgets() {
         if (const rt::Control* container = control->Container()) parent = bindings_.at(container)->Widget();
         bindings_[control.get()] = MakeBinding(*control, parent, options_.realClock);
     }
+}
+
+// The runtime draws shapes on the window's own surface, beneath every
+// control: a control that stands where a marker moves covers it. Among
+// themselves a later shape lies over an earlier one, as they are drawn in
+// layout order; so the last is lowered first.
+void QtFormView::StackShapesBeneath() {
+    const auto& controls = form_.Controls();
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it)
+        if ((*it)->Kind() == rt::ControlKind::Shape) bindings_.at(it->get())->Widget()->lower();
 }
 
 void QtFormView::SetTabOrder() {

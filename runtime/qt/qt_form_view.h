@@ -58,6 +58,7 @@ public:
 
 private:
     void CreateWidgets();
+    void StackShapesBeneath();
     void SetTabOrder();
     void DefaultFatalError(const std::string& message);
 

@@ -120,4 +120,23 @@ TEST_F(WindowColours, MarkersAreRedCirclesCentredInTheirBoxes) {
     EXPECT_EQ(shot.pixelColor(436, 380), Qrgb(255, 0, 0));
 }
 
+// The runtime draws the markers on the window's own surface: where one
+// moves under a control, the control covers it.
+TEST_F(WindowColours, MarkersPassUnderTheControls) {
+    const QRect button = view->WidgetOf("cmdContinuous")->geometry();
+    const QImage before = view->GrabClientArea().copy(button);
+    // Shape1's circle centred on the button (its box is 33 by 41 pixels).
+    auto& marker = form->Get<rt::Shape>("Shape1");
+    marker.SetLeft(static_cast<float>((button.center().x() - 16) * 15));
+    marker.SetTop(static_cast<float>((button.center().y() - 20) * 15));
+    QApplication::processEvents();
+    ASSERT_TRUE(view->WidgetOf("Shape1")->geometry().intersects(button));
+    EXPECT_EQ(view->GrabClientArea().copy(button), before);
+    // Beside the controls it shows: half over the picture's right edge.
+    marker.SetLeft(static_cast<float>((626 - 16) * 15));
+    marker.SetTop(3720);
+    QApplication::processEvents();
+    EXPECT_EQ(view->GrabClientArea().pixelColor(620, 268), Qrgb(255, 0, 0));
+}
+
 }  // namespace
