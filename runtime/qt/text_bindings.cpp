@@ -125,6 +125,10 @@ class ListBoxBinding final : public Binding {
 public:
     ListBoxBinding(rt::ListBox& list, QWidget* parent) : Binding(list), list_(list), widget_(new ListBoxWidget(parent)) {
         widget_->setUniformItemSizes(true);
+        // The runtime's list box scrolls up and down only; a line wider
+        // than the box is cut off at its right edge, not elided.
+        widget_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        widget_->setTextElideMode(Qt::ElideNone);
     }
     QWidget* Widget() const override { return widget_; }
 

@@ -1,6 +1,6 @@
 // What a change repaints: the background picture is painted again only
-// where a marker leaves it or covers it, List1's scroll bars only when the
-// list's length changes them.
+// where a marker leaves it or covers it, List1's scroll bar only when the
+// list's length changes it.
 #include <QAbstractScrollArea>
 #include <QScreen>
 #include <QScrollBar>
@@ -98,21 +98,18 @@ protected:
     QImage Fresh() { return view->GrabClientArea().copy(ListRect()).convertToFormat(QImage::Format_RGB32); }
 };
 
-TEST_F(ListRepaint, RefillingWithAsManyLinesLeavesTheScrollBarsAlone) {
+TEST_F(ListRepaint, RefillingWithAsManyLinesLeavesTheScrollBarAlone) {
     Fill(22, " 31");
-    Fill(22, " 31");  // the scroll bars take their range from the first fill
+    Fill(22, " 31");  // the scroll bar takes its range from the first fill
     ASSERT_TRUE(List()->verticalScrollBar()->isVisible());
-    ASSERT_TRUE(List()->horizontalScrollBar()->isVisible());
     const PaintCount vertical(List()->verticalScrollBar());
-    const PaintCount horizontal(List()->horizontalScrollBar());
     Fill(22, " 00");
     Fill(22, " 7E");
     EXPECT_EQ(vertical.paints, 0);
-    EXPECT_EQ(horizontal.paints, 0);
 }
 
-// The scroll bars come and go, move and change size as the list grows and
-// shrinks; the window must show them as they are.
+// The scroll bar comes and goes as the list grows and shrinks; the window
+// must show it as it is.
 TEST_F(ListRepaint, TheShownListMatchesAFullPaintAfterEachFill) {
     struct Step {
         const char* name;

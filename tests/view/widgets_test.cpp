@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "runtime/qt/qt_conversions.h"
 #include "tests/layout/expected_layout.h"
@@ -89,6 +90,19 @@ TEST_F(LayoutOnView, ComboBoxesAreEditableWithTheirItems) {
         for (int i = 0; i < combo->count(); ++i) EXPECT_EQ(combo->itemText(i).toStdString(), want.items[i]);
         EXPECT_EQ(combo->currentText(), "100");
     }
+}
+
+// As the runtime's list box: a vertical scroll bar when the lines outgrow
+// the box, never a horizontal one, though the lines are wider than the
+// narrow list leaves them beside its scroll bar.
+TEST_F(LayoutOnView, ListScrollsUpAndDownOnly) {
+    auto& list = form->Get<rt::ListBox>("List1");
+    for (int i = 0; i < 22; ++i) list.AddItem(" FF");
+    QApplication::processEvents();
+    auto* widget = Widget<QListWidget>("List1");
+    EXPECT_TRUE(widget->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(widget->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(widget->viewport()->geometry().bottom(), widget->height() - 1 - widget->frameWidth());
 }
 
 TEST_F(LayoutOnView, FontsInPixelsOnTheirSubstitutes) {
