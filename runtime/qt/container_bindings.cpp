@@ -60,6 +60,9 @@ public:
     PictureBoxBinding(rt::PictureBox& box, QWidget* parent) : Binding(box), widget_(new QFrame(parent)) {
         widget_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         widget_->setLineWidth(2);
+        // A picture box takes the focus, by Tab in its place in the tab
+        // order and by a click, though it shows no sign of it.
+        widget_->setFocusPolicy(Qt::StrongFocus);
     }
     QWidget* Widget() const override { return widget_; }
 

@@ -43,11 +43,16 @@ private:
 };
 
 // A picture box without a picture: its back colour inside a sunken edge.
+// It takes the focus, by Tab in its place in the tab order and by a click,
+// though it shows no sign of it: a static control that is a tab stop, told
+// to take mouse clicks (SS_NOTIFY) and to take the focus with them.
 class PictureBoxBinding final : public Binding {
 public:
     PictureBoxBinding(rt::PictureBox& box, ViewContext& context, int id) : Binding(box, context) {
-        CreateChild(L"STATIC", SS_LEFT, WS_EX_CLIENTEDGE, id);
+        CreateChild(L"STATIC", SS_LEFT | SS_NOTIFY | WS_TABSTOP, WS_EX_CLIENTEDGE, id);
+        SetWindowSubclass(Window(), &PictureBoxBinding::Procedure, 0, 0);
     }
+    ~PictureBoxBinding() override { RemoveWindowSubclass(Window(), &PictureBoxBinding::Procedure, 0); }
 
     void Update(rt::Property what) override {
         switch (what) {
@@ -59,6 +64,12 @@ public:
     }
 
     HBRUSH OnControlColour(HDC dc) override { return PlainColours(dc); }
+
+private:
+    static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR) {
+        if (message == WM_LBUTTONDOWN) SetFocus(hwnd);
+        return DefSubclassProc(hwnd, message, wparam, lparam);
+    }
 };
 
 }  // namespace

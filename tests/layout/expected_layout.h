@@ -2,8 +2,10 @@
 // window independently of the layout table, for the model and view tests.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/color.h"
@@ -125,6 +127,22 @@ inline const std::vector<FontRow>& Fonts() {
         {"totalac", Face::Gothic, 15.75, 700, false, 128, 21},
     };
     return rows;
+}
+
+// The controls Tab goes through from the first, in the order of their tab
+// indices, and round to the first again: every control takes the focus but
+// the labels, frames, shapes and the timer (Picture1 takes it too).
+inline std::vector<std::string> TabRound() {
+    std::vector<std::pair<int, std::string>> focusable;
+    for (const auto& row : Controls())
+        if (row.kind != ControlKind::Label && row.kind != ControlKind::Frame && row.kind != ControlKind::Shape &&
+            row.kind != ControlKind::Timer)
+            focusable.emplace_back(row.tab, row.name);
+    std::sort(focusable.begin(), focusable.end());
+    std::vector<std::string> round;
+    for (const auto& entry : focusable) round.push_back(entry.second);
+    round.push_back(round.front());
+    return round;
 }
 
 inline const char* FaceName(Face f) { return f == Face::Gothic ? "ＭＳ Ｐゴシック" : "Times New Roman"; }

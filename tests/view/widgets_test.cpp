@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include "runtime/qt/qt_conversions.h"
 #include "tests/layout/expected_layout.h"
@@ -105,6 +106,12 @@ TEST_F(LayoutOnView, ListScrollsUpAndDownOnly) {
     EXPECT_EQ(widget->viewport()->geometry().bottom(), widget->height() - 1 - widget->frameWidth());
 }
 
+TEST_F(LayoutOnView, AClickGivesThePictureBoxTheFocus) {
+    ASSERT_NE(QApplication::focusWidget(), Widget("Picture1"));
+    QTest::mouseClick(Widget("Picture1"), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(QApplication::focusWidget(), Widget("Picture1"));
+}
+
 TEST_F(LayoutOnView, FontsInPixelsOnTheirSubstitutes) {
     for (const auto& want : expected::Fonts()) {
         SCOPED_TRACE(want.control);
@@ -135,26 +142,21 @@ TEST_F(LayoutOnView, UnitLabelsAreSizedToTheirTextInTheModelAndOnScreen) {
 TEST_F(LayoutOnView, ListHasTheFocusAndTabOrderFollowsTabIndices) {
     EXPECT_EQ(view->Window()->focusWidget(), Widget("List1"));
 
-    std::vector<std::pair<int, std::string>> focusable;
-    for (const auto& row : expected::Controls())
-        if (row.kind == ControlKind::CommandButton || row.kind == ControlKind::CheckBox ||
-            row.kind == ControlKind::ComboBox || row.kind == ControlKind::ListBox)
-            focusable.emplace_back(row.tab, row.name);
-    std::sort(focusable.begin(), focusable.end());
-    std::vector<std::string> want;
-    for (const auto& entry : focusable) want.push_back(entry.second);
+    const std::vector<std::string> want = expected::TabRound();
 
-    // One round of the focus chain from List1, by the controls it passes
-    // (a combo box's line edit has no control of its own).
-    std::vector<std::string> visited;
-    QWidget* w = Widget("List1");
-    do {
-        const std::string name = w->objectName().toStdString();
-        if (form->Find(name) != nullptr && std::find(want.begin(), want.end(), name) != want.end() &&
-            (visited.empty() || visited.back() != name))
-            visited.push_back(name);
-        w = w->nextInFocusChain();
-    } while (w != Widget("List1") && visited.size() <= want.size());
+    // The control whose widget holds the focus (a combo box's line edit has
+    // no control of its own).
+    auto focused = [&]() -> std::string {
+        for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget())
+            if (w != view->Window() && form->Find(w->objectName().toStdString()) != nullptr)
+                return w->objectName().toStdString();
+        return "(none)";
+    };
+    std::vector<std::string> visited{focused()};
+    for (std::size_t i = 1; i < want.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.push_back(focused());
+    }
     EXPECT_EQ(visited, want);
 }
 

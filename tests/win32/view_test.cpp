@@ -4,10 +4,12 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "message_box_watcher.h"
 #include "runtime/runtime_error.h"
 #include "runtime/win32/text_codec.h"
+#include "tests/layout/expected_layout.h"
 #include "view_fixture.h"
 
 namespace {
@@ -118,6 +120,34 @@ TEST_F(ViewTest, AListBoxShowsTheModelsLines) {
     EXPECT_STREQ(text, L"60");
     list.Clear();
     EXPECT_EQ(SendMessageW(Window("List1"), LB_GETCOUNT, 0, 0), 0);
+}
+
+// Tab moves the focus, as the message loop hands the key to the dialog
+// manager, through every control that can take it in the order of their tab
+// indices.
+TEST_F(ViewTest, TabGoesRoundEveryControlThatTakesTheFocus) {
+    const std::vector<std::string> want = expected::TabRound();
+    // The control whose window holds the focus (a combo box's is its edit field).
+    auto focused = [&]() -> std::string {
+        for (HWND w = GetFocus(); w != nullptr && w != view->Window(); w = GetParent(w))
+            for (const auto& control : form->Controls())
+                if (view->WindowOf(control->Name()) == w) return control->Name();
+        return "(none)";
+    };
+    std::vector<std::string> visited{focused()};
+    for (std::size_t i = 1; i < want.size(); ++i) {
+        MSG tab{GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, {}};
+        IsDialogMessageW(view->Window(), &tab);
+        visited.push_back(focused());
+    }
+    EXPECT_EQ(visited, want);
+}
+
+TEST_F(ViewTest, AClickGivesThePictureBoxTheFocus) {
+    ASSERT_NE(GetFocus(), Window("Picture1"));
+    SendMessageW(Window("Picture1"), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    SendMessageW(Window("Picture1"), WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+    EXPECT_EQ(GetFocus(), Window("Picture1"));
 }
 
 // A moving marker repaints the box it leaves and the one it enters, never
