@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Runs one acceptance scenario in a fresh directory and compares what it
 # printed, its exit code and the CSV it left with the files beside it.
-#   run_scenario.sh RUNNER DIR NAME
+#   run_scenario.sh RUNNER DIR NAME [SHOT_CHECK]
 # DIR/NAME.scn      the script; a line "# exit: N" gives the expected exit code
 # DIR/NAME.expected its standard output; a line "KEY=*" matches any "KEY=..."
 # DIR/NAME.stderr   (optional) its standard error
 # DIR/NAME.csv      (optional) the data.csv it must leave; without it, none
+# DIR/NAME.shots    (optional) checks of the pictures its `shot` lines saved,
+#                   run by the SHOT_CHECK program in the scenario's directory
 set -u
-runner=$1 dir=$2 name=$3
+runner=$1 dir=$2 name=$3 shot_check=${4:-}
 script="$dir/$name.scn"
 work=$(mktemp -d "${TMPDIR:-/tmp}/scenario-$name.XXXXXX")
 # Qt wants a private runtime directory; without one it warns on stderr.
@@ -57,5 +59,14 @@ elif [ -e "$work/data.csv" ]; then
     echo "a data.csv was left, none expected:"
     head -n 20 "$work/data.csv"
     failed=1
+fi
+if [ -f "$dir/$name.shots" ]; then
+    if [ -z "$shot_check" ]; then
+        echo "$name.shots needs the shot_check program"
+        failed=1
+    elif ! (cd "$work" && "$shot_check" "$dir/$name.shots"); then
+        echo "--- the shots differ from $name.shots"
+        failed=1
+    fi
 fi
 exit "$failed"
