@@ -2,25 +2,18 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "app/system_hid_bus.h"
 #include "monitor/frmMain.h"
 #include "runtime/conversions.h"
 #include "runtime/host_file.h"
 #include "runtime/qt/qt_form_view.h"
 
-// Where the device calls are not the operating system's own (Linux), they
-// run on the hidraw backend.
-#if ACCELMON_HAVE_HIDRAW
-#include "platform/hidraw/hidraw_bus.h"
-#endif
-
 int main(int argc, char** argv) {
     rt::host::LetFileWritesFail();
     QApplication app(argc, argv);
     rt::SetUserLocale({QLocale::system().decimalPoint().toStdString()});
-#if ACCELMON_HAVE_HIDRAW
-    hidraw::HidrawBus bus;
-    platform::SetHidBus(&bus);
-#endif
+    const auto bus = app::SystemHidBus();
+    platform::SetHidBus(bus.get());
     frmMain window;
     rtqt::QtFormView view(window.Form());
     window.Form().Load();
