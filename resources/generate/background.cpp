@@ -1,11 +1,11 @@
-#include "background.h"
+#include "resources/generate/background.h"
 
 #include <QFont>
 #include <QFontInfo>
 #include <stdexcept>
 
-#include "fitted_text.h"
-#include "raster.h"
+#include "resources/generate/fitted_text.h"
+#include "resources/generate/raster.h"
 
 namespace picture {
 

@@ -1,8 +1,8 @@
-#include "bmp.h"
+#include "resources/generate/bmp.h"
 
 #include <cstdint>
 
-#include "le_bytes.h"
+#include "resources/generate/le_bytes.h"
 
 namespace picture {
 

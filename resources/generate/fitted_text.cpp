@@ -1,4 +1,4 @@
-#include "fitted_text.h"
+#include "resources/generate/fitted_text.h"
 
 #include <QPainter>
 #include <QPainterPath>

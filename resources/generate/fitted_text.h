@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QString>
 
-#include "raster.h"
+#include "resources/generate/raster.h"
 
 namespace picture {
 

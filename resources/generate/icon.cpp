@@ -1,10 +1,10 @@
-#include "icon.h"
+#include "resources/generate/icon.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "le_bytes.h"
+#include "resources/generate/le_bytes.h"
 
 namespace picture {
 

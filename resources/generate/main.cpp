@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <exception>
 
-#include "background.h"
-#include "bmp.h"
-#include "icon.h"
+#include "resources/generate/background.h"
+#include "resources/generate/bmp.h"
+#include "resources/generate/icon.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "raster.h"
+#include "resources/generate/raster.h"
 
 #include <cmath>
 #include <utility>
