@@ -7,10 +7,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ACCELMON_BUILD_DIR:-$root/build}"
 bash "$root/scripts/setup-debian.sh"
-# Qt wants a private runtime directory; CI machines may have none.
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  XDG_RUNTIME_DIR="$(mktemp -d)" && chmod 700 "$XDG_RUNTIME_DIR" && export XDG_RUNTIME_DIR
-fi
+# One runtime directory for Qt through every stage, removed at the end.
+source "$root/scripts/qt_runtime_dir.sh"
 bash "$root/scripts/build.sh"
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
 bash "$root/scripts/test-windows.sh"
