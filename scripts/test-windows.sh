@@ -80,9 +80,23 @@ wine --version
 wineboot -i >/dev/null 2>&1
 bash "$root/tests/win32/wine_settings.sh"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# Xvfb writes its display number to fd 3 once it serves the display.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 40); do [ -s "$work/display" ] && break; sleep 0.25; done
+for _ in $(seq 40); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.25
+done
+if [ ! -s "$work/display" ]; then
+  if kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "test-windows: Xvfb did not start a display within 10 seconds; its output:" >&2
+  else
+    echo "test-windows: Xvfb did not start a display, it exited; its output:" >&2
+  fi
+  sed 's/^/  /' "$work/xvfb.log" >&2
+  exit 1
+fi
 export DISPLAY=":$(cat "$work/display")"
 
 step "Test programs under Wine"
