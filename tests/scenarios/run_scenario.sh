@@ -8,13 +8,25 @@
 # DIR/NAME.csv      (optional) the data.csv it must leave; without it, none
 # DIR/NAME.shots    (optional) checks of the pictures its `shot` lines saved,
 #                   run by the SHOT_CHECK program in the scenario's directory
+#
+# With ACCELMON_UPDATE_GOLDENS=1 in the environment it writes what the run
+# printed and left back to NAME.expected, NAME.stderr and NAME.csv instead of
+# comparing them, so that `git diff` shows what changed: "KEY=*" lines stay
+# wildcards, NAME.stderr is written when it exists or the run wrote to
+# standard error, and NAME.csv is written or removed as the run left a
+# data.csv or none. The exit code and the shots are still checked.
 set -u
 runner=$1 dir=$2 name=$3 shot_check=${4:-}
 script="$dir/$name.scn"
-work=$(mktemp -d "${TMPDIR:-/tmp}/scenario-$name.XXXXXX")
+update=0
+[ "${ACCELMON_UPDATE_GOLDENS:-0}" = 1 ] && update=1
+if ! work=$(mktemp -d "${TMPDIR:-/tmp}/scenario-$name.XXXXXX"); then
+    echo "cannot make a scratch directory in ${TMPDIR:-/tmp}"
+    exit 1
+fi
+trap 'rm -rf "$work"' EXIT
 # Qt wants a private runtime directory; without one it warns on stderr.
 mkdir -m 700 "$work/xdg" && export XDG_RUNTIME_DIR="$work/xdg"
-trap 'rm -rf "$work"' EXIT
 
 expected_exit=$(sed -n 's/^#[[:space:]]*exit:[[:space:]]*\([0-9]\+\)[[:space:]]*$/\1/p' "$script" | head -n 1)
 expected_exit=${expected_exit:-0}
@@ -29,26 +41,36 @@ if [ "$status" -ne "$expected_exit" ]; then
 fi
 
 # Lines "KEY=*" of the expected output stand for any value: put "*" in the
-# actual output's line of that key before comparing.
+# actual output's line of that key before comparing (or writing it back).
+wildcards="$dir/$name.expected"
+[ -f "$wildcards" ] || wildcards=/dev/null
 awk 'NR == FNR { if ($0 ~ /=\*$/) wild[substr($0, 1, length($0) - 1)] = 1; next }
      { eq = index($0, "="); if (eq > 0 && (substr($0, 1, eq) in wild)) $0 = substr($0, 1, eq) "*"; print }' \
-    "$dir/$name.expected" "$work/stdout" >"$work/stdout.masked"
+    "$wildcards" "$work/stdout" >"$work/stdout.masked"
 
 compare() {  # compare EXPECTED ACTUAL WHAT
-    if ! cmp -s "$1" "$2"; then
+    if [ "$update" = 1 ]; then
+        cmp -s "$1" "$2" || { cp "$2" "$1" && echo "updated $1"; }
+    elif ! cmp -s "$1" "$2"; then
         echo "--- $3 differs (expected -, actual +):"
         diff -u --label expected --label actual "$1" "$2" | head -n 200
         failed=1
     fi
 }
 compare "$dir/$name.expected" "$work/stdout.masked" "standard output"
-if [ -f "$dir/$name.stderr" ]; then
+if [ -f "$dir/$name.stderr" ] || { [ "$update" = 1 ] && [ -s "$work/stderr" ]; }; then
     compare "$dir/$name.stderr" "$work/stderr" "standard error"
 elif [ "$status" -ne 0 ] || [ -s "$work/stderr" ]; then
     echo "--- standard error:"
     head -n 50 "$work/stderr"
 fi
-if [ -f "$dir/$name.csv" ]; then
+if [ "$update" = 1 ]; then
+    if [ -f "$work/data.csv" ]; then
+        compare "$dir/$name.csv" "$work/data.csv" "data.csv"
+    elif [ -f "$dir/$name.csv" ]; then
+        rm "$dir/$name.csv" && echo "removed $dir/$name.csv: the run left no data.csv"
+    fi
+elif [ -f "$dir/$name.csv" ]; then
     if [ -f "$work/data.csv" ]; then
         compare "$dir/$name.csv" "$work/data.csv" "data.csv"
     else
