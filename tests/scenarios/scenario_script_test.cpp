@@ -89,7 +89,23 @@ const std::vector<GoodLine> kGoodLines = {
     {"TickDefault", "tick", [](const Command& c) { EXPECT_EQ(c.count, 1u); }},
     {"TickCount", "tick 100000", [](const Command& c) { EXPECT_EQ(c.count, 100000u); }},
     {"Locale", "locale de_DE", [](const Command& c) { EXPECT_EQ(c.text, "de_DE"); }},
-    {"CloseWithDump", "close dump", [](const Command& c) { EXPECT_TRUE(c.dumpAfterClose); }},
+    {"CloseWithDump", "close dump",
+     [](const Command& c) {
+         EXPECT_TRUE(c.dumpAfterClose);
+         EXPECT_TRUE(c.selection.empty());
+     }},
+    {"CloseWithDumpOfNames", "close dump xlbl frmMain.deviceOpen",
+     [](const Command& c) {
+         EXPECT_TRUE(c.dumpAfterClose);
+         EXPECT_EQ(c.selection, (std::vector<std::string>{"xlbl", "frmMain.deviceOpen"}));
+     }},
+    {"DumpOfEverything", "dump", [](const Command& c) { EXPECT_TRUE(c.selection.empty()); }},
+    // The names are checked against the window by the runner, not here.
+    {"DumpOfNamesAndComment", "dump  List1.List\tfrmMain.hidCaps.InputReportByteLength all # xlbl",
+     [](const Command& c) {
+         EXPECT_EQ(c.verb, Verb::Dump);
+         EXPECT_EQ(c.selection, (std::vector<std::string>{"List1.List", "frmMain.hidCaps.InputReportByteLength", "all"}));
+     }},
     {"ShotFileWithBlank", "shot out dir/window 1.png  # picture",
      [](const Command& c) { EXPECT_EQ(c.text, "out dir/window 1.png"); }},
     {"LeadingBlanksAndCrlf", "   dump\r", [](const Command& c) { EXPECT_EQ(c.verb, Verb::Dump); }},
@@ -143,7 +159,6 @@ const std::vector<BadScript> kBadScripts = {
     {"TickTooLarge", "tick 2147483648",
      "line 1: tick: count \"2147483648\" is not a whole number from 0 to 2147483647"},
     {"TickTwoCounts", "tick 1 2", "line 1: tick: unexpected \"2\""},
-    {"DumpWithArgument", "dump all", "line 1: dump: unexpected \"all\""},
     {"ShotWithoutFile", "shot   # none", "line 1: shot: the file name is missing"},
     {"LocaleAfterCommand", "dump\nlocale de_DE", "line 2: locale: only allowed before every other command"},
     {"LocaleTwice", "locale de_DE\nlocale en_US", "line 2: locale: only allowed before every other command"},

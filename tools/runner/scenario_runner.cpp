@@ -46,7 +46,7 @@ ScenarioRunner::~ScenarioRunner() {
 }
 
 int ScenarioRunner::Run(const Script& script) {
-    CheckScript(script, *view_);
+    CheckScript(script, *window_, *view_);
     const std::vector<Command>& commands = script.commands;
     std::size_t first = 0;
     // The user's locale is the system's: in force before the program starts.
@@ -138,9 +138,9 @@ bool ScenarioRunner::ExecuteOne(const Command& cmd, bool keepCalls) {
             Close();
             calls_.Drain(log_, keepCalls || cmd.dumpAfterClose);
             if (window_->Form().Failed()) return false;
-            if (cmd.dumpAfterClose) Dump();
+            if (cmd.dumpAfterClose) Dump(cmd.selection);
             return true;
-        case Verb::Dump: Dump(); break;
+        case Verb::Dump: Dump(cmd.selection); break;
         case Verb::Shot: Shot(cmd); break;
         case Verb::Repeat: break;  // run by Execute
     }
@@ -237,8 +237,8 @@ void ScenarioRunner::Close() {
     window_->Form().Unload();  // does nothing when the close has run it
 }
 
-void ScenarioRunner::Dump() {
-    WriteState(out_, *window_);
+void ScenarioRunner::Dump(const std::vector<std::string>& selection) {
+    WriteState(out_, *window_, StateSelection(selection));
     calls_.Drain(log_, true);
     calls_.WriteAndClear(out_);
     for (const std::string& message : window_->Form().TakeMessages()) out_ << "message " << EscapeText(message) << '\n';

@@ -59,7 +59,8 @@ private:
     void Type(const Command& cmd);
     void Shot(const Command& cmd);
     void Close();
-    void Dump();
+    // The state lines of the selection (all without names), the calls, the messages.
+    void Dump(const std::vector<std::string>& selection);
     // After each step: the calls into the transcript, the window painted and
     // the pause when a person watches; false once the program has ended.
     bool Settle(bool keepCalls, bool pause);

@@ -1,9 +1,12 @@
 // Checks a parsed script against the real window and bus before it runs:
 // every control that click and type name, every call that fault names, the
-// locale's name. Throws scenario::ScriptError for the first wrong line.
+// locale's name, the names of the lines a dump chooses. Throws
+// scenario::ScriptError for the first wrong line.
 #pragma once
 
 #include "tools/script/scenario_script.h"
+
+class frmMain;
 
 namespace rtqt {
 class QtFormView;
@@ -11,6 +14,6 @@ class QtFormView;
 
 namespace scenario {
 
-void CheckScript(const Script& script, const rtqt::QtFormView& view);
+void CheckScript(const Script& script, const frmMain& window, const rtqt::QtFormView& view);
 
 }  // namespace scenario

@@ -16,17 +16,40 @@ std::string Hex8(std::uint32_t value) {
     return text;
 }
 
+const std::string kFieldsOwner = "frmMain";
+
+// Takes the lines of one owner, a control or frmMain for its fields: writes
+// those that the selection chooses or, made with a set of names, writes
+// nothing and adds the names a selection may give for them.
 class Lines {
 public:
-    Lines(std::ostream& out, const std::string& owner) : out_(out), owner_(owner) {}
+    Lines(std::ostream& out, const std::string& owner, const StateSelection& selection)
+        : out_(&out), owner_(owner), selection_(&selection) {}
+    Lines(std::set<std::string>& names, const std::string& owner) : owner_(owner), names_(&names) {
+        names.insert(owner);
+    }
     void Put(const char* property, const std::string& value) {
-        out_ << owner_ << '.' << property << '=' << value << '\n';
+        if (Takes(property)) *out_ << owner_ << '.' << property << '=' << value << '\n';
     }
     void Put(const char* property, long long value) { Put(property, std::to_string(value)); }
+    // The lines of a list, PROPERTY(0), PROPERTY(1), ..., each escaped: one name for them all.
+    void PutList(const char* property, const std::vector<std::string>& items) {
+        if (!Takes(property)) return;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            *out_ << owner_ << '.' << property << '(' << i << ")=" << EscapeText(items[i]) << '\n';
+    }
 
 private:
-    std::ostream& out_;
+    bool Takes(const char* property) {
+        if (names_ == nullptr) return selection_->Selects(owner_, property);
+        names_->insert(owner_ + '.' + property);
+        return false;
+    }
+
+    std::ostream* out_ = nullptr;
     const std::string& owner_;
+    const StateSelection* selection_ = nullptr;
+    std::set<std::string>* names_ = nullptr;
 };
 
 // The four places of a control; a shape's Left and Top are 32-bit floats.
@@ -52,8 +75,7 @@ const std::string* CaptionOf(const rt::Control& control) {
     return nullptr;  // list box, picture box, shape, timer
 }
 
-void WriteControl(std::ostream& out, const rt::Control& control) {
-    Lines lines(out, control.Name());
+void WriteControl(Lines& lines, const rt::Control& control) {
     if (const auto* timer = dynamic_cast<const rt::Timer*>(&control)) {
         // -1 and 0, as the runtime's booleans read in the program.
         lines.Put("Enabled", timer->Enabled() ? -1 : 0);
@@ -65,17 +87,12 @@ void WriteControl(std::ostream& out, const rt::Control& control) {
     lines.Put("BackColor", Hex8(control.BackColor()));
     PutPlace(lines, control);
     if (const auto* box = dynamic_cast<const rt::CheckBox*>(&control)) lines.Put("Value", box->Value());
-    if (const auto* list = dynamic_cast<const rt::ListBox*>(&control)) {
-        for (std::size_t i = 0; i < list->Lines().size(); ++i)
-            out << control.Name() << ".List(" << i << ")=" << EscapeText(list->Lines()[i]) << '\n';
-    }
+    if (const auto* list = dynamic_cast<const rt::ListBox*>(&control)) lines.PutList("List", list->Lines());
 }
 
 const char* OpenOrClosed(HANDLE handle) { return frmMain::HandleIsOpen(handle) ? "open" : "closed"; }
 
-void WriteFields(std::ostream& out, const frmMain& w) {
-    const std::string owner = "frmMain";
-    Lines lines(out, owner);
+void WriteFields(Lines& lines, const frmMain& w) {
     lines.Put("deviceOpen", w.deviceOpen);
     lines.Put("axisSign", w.axisSign);
     lines.Put("plotScale", w.plotScale);
@@ -90,9 +107,32 @@ void WriteFields(std::ostream& out, const frmMain& w) {
 
 }  // namespace
 
-void WriteState(std::ostream& out, const frmMain& window) {
-    for (const auto& control : window.Form().Controls()) WriteControl(out, *control);
-    WriteFields(out, window);
+bool StateSelection::Selects(const std::string& owner, std::string_view property) const {
+    if (names_.empty() || names_.contains(owner)) return true;
+    std::string name;
+    name.reserve(owner.size() + 1 + property.size());
+    name.append(owner).append(1, '.').append(property);
+    return names_.contains(name);
+}
+
+std::set<std::string> SelectableNames(const frmMain& window) {
+    std::set<std::string> names;
+    for (const auto& control : window.Form().Controls()) {
+        Lines lines(names, control->Name());
+        WriteControl(lines, *control);
+    }
+    Lines fields(names, kFieldsOwner);
+    WriteFields(fields, window);
+    return names;
+}
+
+void WriteState(std::ostream& out, const frmMain& window, const StateSelection& selection) {
+    for (const auto& control : window.Form().Controls()) {
+        Lines lines(out, control->Name(), selection);
+        WriteControl(lines, *control);
+    }
+    Lines fields(out, kFieldsOwner, selection);
+    WriteFields(fields, window);
 }
 
 }  // namespace scenario

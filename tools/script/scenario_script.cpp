@@ -218,13 +218,12 @@ void ParseWords(const LineContext& cx, Verb verb, const std::vector<std::string_
             return;
         case Verb::Locale: cmd.text = OneWord(cx, words, "the locale name is missing"); return;
         case Verb::Close:
-            if (!words.empty() && words[0] == "dump") cmd.dumpAfterClose = true;
-            if (words.size() > (cmd.dumpAfterClose ? 1u : 0u))
-                cx.Fail("unexpected " + QuotedWord(words[cmd.dumpAfterClose ? 1 : 0]));
+            if (words.empty()) return;
+            if (words[0] != "dump") cx.Fail("unexpected " + QuotedWord(words[0]));
+            cmd.dumpAfterClose = true;
+            cmd.selection.assign(words.begin() + 1, words.end());
             return;
-        case Verb::Dump:
-            if (!words.empty()) cx.Fail("unexpected " + QuotedWord(words[0]));
-            return;
+        case Verb::Dump: cmd.selection.assign(words.begin(), words.end()); return;
         case Verb::Type:
         case Verb::Shot:
             return;  // these take the raw rest of their line, see ParseLine

@@ -9,8 +9,9 @@
 //
 // The parser checks only what a line says by itself (its command word, its
 // options, its hex bytes and numbers, where locale, close and repeat blocks
-// may stand). Whether a control or a fault call exists is checked by the
-// runner against the real window and bus, also before the first command runs.
+// may stand). Whether a control, a fault call or a name of a dump exists is
+// checked by the runner against the real window and bus, also before the
+// first command runs.
 #pragma once
 
 #include <cstddef>
@@ -51,6 +52,9 @@ struct Command {
     // type: the text typed; locale: the locale name; shot: the file name.
     std::string text;
     bool dumpAfterClose = false;  // "close dump"
+    // dump, close dump: the names of the lines to print ("xlbl",
+    // "xlbl.Caption", "frmMain.deviceOpen"); empty: the whole state.
+    std::vector<std::string> selection;
 
     // repeat: its block is the commands after it, up to the index blockEnd
     // of Script::commands (exclusive), and blockDumps tells whether one of
