@@ -21,7 +21,22 @@ const std::string kTenThousandDigits(10000, '9');
 const std::string kTenThousandLetters(10000, 'x');
 const std::string kFiveAfterZeros = std::string(9999, '0') + "5";
 
+// One row per text, for both lists: the scale is a 16-bit whole number, the
+// period a 32-bit one that the timer takes from 0 up.
 const TypedText kTexts[] = {
+    {"list_entry_10", "10", 10, 10},
+    {"list_entry_200", "200", 200, 200},
+    {"zero", "0", 0, 0},
+    {"negative", "-50", -50, {}},
+    {"negative_is_refused_by_the_timer", "-1", -1, {}},
+    {"greatest_16_bit", "32767", 32767, 32767},
+    {"next_above_16_bit", "32768", {}, 32768},
+    {"large", "65536", {}, 65536},
+    {"beyond_32_bit", "2147483648", {}, {}},
+    {"letters", "abc", {}, {}},
+    {"word", "fast", {}, {}},
+    {"empty", "", {}, {}},
+    {"fraction", "1.5", {}, {}},
     {"blanks_only", "   ", {}, {}},
     {"tab_and_blanks_around", " \t250 ", 250, 250},
     {"full_width_digits", "２００", 200, 200},
@@ -52,7 +67,7 @@ class TypedSettings : public testing::TestWithParam<TypedText> {
 protected:
     void SetUp() override { frm.Form().Load(); }
 
-    // The one message a refusal shows, or none.
+    // The one message a refusal shows, naming the text in quotes, or none.
     void ExpectOutcome(std::int32_t setting, std::int32_t before, const std::optional<std::int32_t>& accepted) {
         const auto messages = frm.Form().TakeMessages();
         EXPECT_FALSE(frm.Form().Failed()) << frm.Form().FailureMessage();
@@ -61,7 +76,8 @@ protected:
             EXPECT_TRUE(messages.empty());
         } else {
             EXPECT_EQ(setting, before) << "a refused text changed the setting";
-            EXPECT_EQ(messages.size(), 1u);
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_NE(messages[0].find("\"" + GetParam().text + "\""), std::string::npos) << messages[0];
         }
     }
 
@@ -80,6 +96,7 @@ TEST_P(TypedSettings, TimeTakesThePeriodOrRefusesItWithOneMessage) {
     frm.timereso2.SetTextFromUser(c.text);
     frm.time.Click();
     ExpectOutcome(frm.tmrContinuousDataCollect.Interval(), 100, c.period);
+    EXPECT_FALSE(frm.tmrContinuousDataCollect.Enabled());  // the enabled state is not touched
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TypedSettings, testing::ValuesIn(kTexts),

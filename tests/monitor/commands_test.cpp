@@ -1,5 +1,6 @@
-// The user's commands: highlight, sign, calibration, scale and period, and
-// the settings the user types that the program must refuse without ending.
+// The user's commands: highlight, sign, calibration, scale and period. The
+// texts typed for the scale and the period, taken or refused, are one table:
+// tests/bad_input/typed_settings_test.cpp.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -80,68 +81,6 @@ TEST_F(CommandsTest, KouseioffClearsAllThreeWhateverIsTicked) {
     EXPECT_EQ(frm.caly.Caption(), "0");
     EXPECT_EQ(frm.calz.Caption(), "0");
 }
-
-struct SettingCase {
-    const char* name;
-    const char* text;
-    bool accepted;
-    std::int32_t value;  // the setting after the click
-};
-
-const SettingCase kScales[] = {
-    {"list_entry_200", "200", true, 200},
-    {"zero", "0", true, 0},
-    {"negative", "-50", true, -50},
-    {"greatest_16_bit", "32767", true, 32767},
-    {"next_above", "32768", false, 100},
-    {"letters", "abc", false, 100},
-    {"empty", "", false, 100},
-    {"fraction", "1.5", false, 100},
-};
-
-class RangeTest : public CommandsTest, public testing::WithParamInterface<SettingCase> {};
-
-TEST_P(RangeTest, TakesWholeNumbersAndRefusesTheRestWithAMessage) {
-    const SettingCase& c = GetParam();
-    frm.scale1.SetTextFromUser(c.text);
-    frm.range.Click();
-    EXPECT_EQ(frm.plotScale, c.value);
-    const auto messages = frm.Form().TakeMessages();
-    EXPECT_EQ(messages.size(), c.accepted ? 0u : 1u);
-    if (!c.accepted) {
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_NE(messages[0].find(std::string("\"") + c.text + "\""), std::string::npos) << messages[0];
-    }
-    EXPECT_FALSE(frm.Form().Failed());
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, RangeTest, testing::ValuesIn(kScales),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-const SettingCase kPeriods[] = {
-    {"list_entry_10", "10", true, 10},
-    {"zero", "0", true, 0},
-    {"large", "65536", true, 65536},
-    {"negative_is_refused_by_the_timer", "-1", false, 100},
-    {"beyond_32_bit", "2147483648", false, 100},
-    {"letters", "fast", false, 100},
-    {"empty", "", false, 100},
-};
-
-class TimeTest : public CommandsTest, public testing::WithParamInterface<SettingCase> {};
-
-TEST_P(TimeTest, SetsThePeriodOrKeepsItWithAMessage) {
-    const SettingCase& c = GetParam();
-    frm.timereso2.SetTextFromUser(c.text);
-    frm.time.Click();
-    EXPECT_EQ(frm.tmrContinuousDataCollect.Interval(), c.value);
-    EXPECT_EQ(frm.Form().TakeMessages().size(), c.accepted ? 0u : 1u);
-    EXPECT_FALSE(frm.tmrContinuousDataCollect.Enabled());  // the enabled state is not touched
-    EXPECT_FALSE(frm.Form().Failed());
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, TimeTest, testing::ValuesIn(kPeriods),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommandsTest, TypingWithoutClickingChangesNoSetting) {
     frm.scale1.SetTextFromUser("300");
