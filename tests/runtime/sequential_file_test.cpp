@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/scratch_directory.h"
+
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,25 +20,13 @@ namespace fs = std::filesystem;
 
 class SequentialFileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("seqfile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        previous_ = fs::current_path();
-        fs::current_path(dir_);
-    }
-    void TearDown() override {
-        fs::current_path(previous_);
-        fs::remove_all(dir_);
-    }
     static std::string Contents(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         std::ostringstream out;
         out << in.rdbuf();
         return out.str();
     }
-    fs::path dir_, previous_;
+    ScratchDirectory scratch;
 };
 
 TEST(SequentialFileFormat, QuotesTextsAndWritesFloatsBare) {

@@ -15,6 +15,7 @@
 #include "platform/common/objects.h"
 #include "tests/soak/heap_in_use.h"
 #include "tests/soak/soak_bus.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
@@ -54,22 +55,11 @@ std::string ExpectedValues(frmMain& oracle, std::uint32_t k) {
 
 class Soak : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("accelmon-soak-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        previous_ = fs::current_path();
-        fs::current_path(dir_);
-        platform::SetHidBus(&bus);
-    }
-    void TearDown() override {
-        platform::SetHidBus(nullptr);
-        fs::current_path(previous_);
-        fs::remove_all(dir_);
-    }
+    void SetUp() override { platform::SetHidBus(&bus); }
+    void TearDown() override { platform::SetHidBus(nullptr); }
 
+    ScratchDirectory scratch;
     soak::SoakBus bus{kTicks};
-    fs::path dir_, previous_;
 };
 
 TEST_F(Soak, HundredThousandTicksRecordEveryReportReadAndLeakNothing) {
