@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "monitor/frmMain.h"
-#include "runtime/conversions.h"
+#include "support/locale_scope.h"
 
 namespace {
 
@@ -140,7 +140,7 @@ TEST(Decoding, AShortBufferSkipsTheAxesItLacks) {
 }
 
 TEST(Decoding, CommaLocaleWritesAndReadsTheLabels) {
-    rt::SetUserLocale({","});
+    LocaleScope comma(",");
     frmMain frm;
     frm.Form().Load();
     const std::vector<std::uint8_t> zeros(6, 0);
@@ -153,7 +153,6 @@ TEST(Decoding, CommaLocaleWritesAndReadsTheLabels) {
     const auto x126 = Axes(128, 126, 128);
     frm.DecodeAndShow(x126.data(), x126.size());
     EXPECT_EQ(frm.xlbl.Caption(), "0");
-    rt::SetUserLocale({"."});
 }
 
 }  // namespace

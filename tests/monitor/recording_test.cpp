@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "runtime/conversions.h"
+#include "support/locale_scope.h"
 #include "support/sim_window.h"
 
 namespace {
@@ -113,10 +113,11 @@ TEST_F(RecordingTest, FiveRecordsAtTenMillisecondsMakeFiveHundredths) {
 }
 
 TEST_F(RecordingTest, ACommaLocaleKeepsThePointInTheTime) {
-    rt::SetUserLocale({","});
-    frm->save.Click();
-    Samples(1, std::vector<std::uint8_t>{0x31, 0, 0, 126, 126, 38});
-    rt::SetUserLocale({"."});
+    {
+        LocaleScope comma(",");
+        frm->save.Click();
+        Samples(1, std::vector<std::uint8_t>{0x31, 0, 0, 126, 126, 38});
+    }
     EXPECT_EQ(File(), std::string(kHeader) + Record("0.1", "0,8", "0,8", "-29,5", "29,5"));
 }
 

@@ -5,13 +5,9 @@
 #include <cmath>
 #include <cstdint>
 
-namespace {
+#include "support/locale_scope.h"
 
-class LocaleScope {
-public:
-    explicit LocaleScope(const char* separator) { rt::SetUserLocale({separator}); }
-    ~LocaleScope() { rt::SetUserLocale({"."}); }
-};
+namespace {
 
 struct NumberTextCase {
     const char* name;
