@@ -68,33 +68,33 @@ public:
     // Whether a device handle field holds an open handle.
     static bool HandleIsOpen(HANDLE h) { return h != nullptr && h != INVALID_HANDLE_VALUE; }
 
-    // --- Controls, by their layout names.
-    rt::CommandButton& save;
-    rt::CommandButton& hanten;
-    rt::ComboBox& scale1;
-    rt::CommandButton& range;
-    rt::CheckBox& cz;
-    rt::CheckBox& cy;
-    rt::CheckBox& cx;
-    rt::CommandButton& kouseioff;
-    rt::CommandButton& kousei;
-    rt::Label& calz;
-    rt::Label& caly;
-    rt::Label& calx;
-    rt::ComboBox& timereso2;
-    rt::CommandButton& time;
-    rt::CommandButton& bz;
-    rt::CommandButton& by;
-    rt::CommandButton& bx;
-    rt::Label& zlbl;
-    rt::Label& ylbl;
-    rt::Label& xlbl;
-    rt::CommandButton& cmdContinuous;
-    rt::ListBox& List1;
-    rt::Timer& tmrContinuousDataCollect;
-    rt::Label& totalac;
-    rt::Shape& Shape2;
-    rt::Shape& Shape1;
+    // --- Controls, by their layout names (the captions are the layout's).
+    rt::CommandButton& save;              // recording to data.csv on and off: "記録", while recording "記録中"
+    rt::CommandButton& hanten;            // the normal/inverted sign of all three axes: "通常", "反転"
+    rt::ComboBox& scale1;                 // the marker scale list, twips per m/s², editable
+    rt::CommandButton& range;             // "設定": takes the text of scale1 as plotScale
+    rt::CheckBox& cz;                     // ticked: kousei takes the calibration of z
+    rt::CheckBox& cy;                     // ticked: kousei takes the calibration of y
+    rt::CheckBox& cx;                     // ticked: kousei takes the calibration of x
+    rt::CommandButton& kouseioff;         // "校正解除": clears all three calibration offsets to "0"
+    rt::CommandButton& kousei;            // "校正設定": take the calibration: the ticked axes' values shown
+    rt::Label& calz;                      // the calibration offset of z, a text that the decoding reads
+    rt::Label& caly;                      // the calibration offset of y
+    rt::Label& calx;                      // the calibration offset of x
+    rt::ComboBox& timereso2;              // the sampling period list, ms, editable
+    rt::CommandButton& time;              // "設定": takes the text of timereso2 as the timer's period
+    rt::CommandButton& bz;                // highlight of zlbl on and off
+    rt::CommandButton& by;                // highlight of ylbl on and off
+    rt::CommandButton& bx;                // highlight of xlbl on and off
+    rt::Label& zlbl;                      // the z value shown, m/s²: the store the markers and totalac read back
+    rt::Label& ylbl;                      // the y value shown
+    rt::Label& xlbl;                      // the x value shown
+    rt::CommandButton& cmdContinuous;     // sampling on and off: "Start", "Stop"
+    rt::ListBox& List1;                   // the bytes of the latest report, one hex line each
+    rt::Timer& tmrContinuousDataCollect;  // the sampling timer: each tick runs one cycle
+    rt::Label& totalac;                   // the magnitude of the three values shown
+    rt::Shape& Shape2;                    // the marker of the end view: y across, z up
+    rt::Shape& Shape1;                    // the marker of the top view: y across, x up
 
     // --- Event handlers, as the runtime runs them.
     void bx_Click();
