@@ -30,8 +30,8 @@ std::string NumberToText(double value);
 // exponent. std::nullopt when the text is not one number.
 std::optional<double> TextToNumber(std::string_view text);
 
-// Number-to-text of a label text that must read back: throws the runtime's
-// "Type mismatch" error when it does not.
+// Text-to-number of a label text that must read back: throws the runtime's
+// "Type mismatch" error when it is not one number.
 double LabelNumber(std::string_view text);
 
 // Text to a whole number of a given width, as a setting typed by the user.

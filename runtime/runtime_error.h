@@ -22,13 +22,12 @@ private:
     int number_;
 };
 
-// The runtime's own error numbers that this program can meet.
+// The runtime's own error numbers that this program raises: a label text
+// that does not read as a number (LabelNumber), a period the timer refuses.
 inline constexpr int kErrTypeMismatch = 13;
-inline constexpr int kErrOverflow = 6;
-inline constexpr int kErrSubscriptOutOfRange = 9;
 inline constexpr int kErrInvalidPropertyValue = 380;
-inline constexpr int kErrFileNotFound = 53;
-inline constexpr int kErrPathFileAccess = 75;
-inline constexpr int kErrDiskFull = 61;
+// Raised by nothing in the program: the view tests end a Load event with it,
+// as an error of the runtime's that no handler recovers from.
+inline constexpr int kErrOverflow = 6;
 
 }  // namespace rt
