@@ -13,9 +13,12 @@
 
 namespace {
 
-constexpr double kCountsScale = 9.8;  // m/s² per 28 counts on x and y, per 30 counts on z
-constexpr double kXYCounts = 2.8;
-constexpr double kZCounts = 3.0;
+// 28 counts make 9.8 m/s² on x and y, 30 counts on z. The counts are
+// divided by 10 here, so that the quotient is in tenths of m/s², the step the
+// floor below rounds to.
+constexpr double kCountsScale = 9.8;
+constexpr double kXYCountsOver10 = 2.8;  // 28 / 10
+constexpr double kZCountsOver10 = 3.0;   // 30 / 10
 constexpr double kTenths = 10;
 
 std::string HexLine(std::uint8_t byte) {
@@ -26,7 +29,7 @@ std::string HexLine(std::uint8_t byte) {
 // x and y: 28 counts make 9.8 m/s²; the offset is added and the sign taken negated.
 double AxisValueXY(std::uint8_t b, double cal, std::int16_t s) {
     const double d = static_cast<double>(b) - 128;
-    const double t = (d * kCountsScale) / kXYCounts;
+    const double t = (d * kCountsScale) / kXYCountsOver10;
     const double u = cal * kTenths + t;
     const double v = std::floor(u);
     return (v * static_cast<double>(-s)) / kTenths;
@@ -35,7 +38,7 @@ double AxisValueXY(std::uint8_t b, double cal, std::int16_t s) {
 // z: 30 counts make 9.8 m/s²; the offset is subtracted and the sign taken as it is.
 double AxisValueZ(std::uint8_t b, double cal, std::int16_t s) {
     const double d = static_cast<double>(b) - 128;
-    const double t = (d * kCountsScale) / kZCounts;
+    const double t = (d * kCountsScale) / kZCountsOver10;
     const double u = t - cal * kTenths;
     const double v = std::floor(u);
     return (v * static_cast<double>(s)) / kTenths;
