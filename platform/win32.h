@@ -1,8 +1,8 @@
 // The operating-system calls, records and constants that the window uses.
 //
 // On Windows this is the SDK itself. Elsewhere the same names are declared
-// here, written from the public API reference, and implemented by the
-// platform library on top of a HID backend (hidbus.h): real hidraw devices
+// here, written from the public API reference, and implemented in
+// win32_emulation/ on top of a HID backend (hidbus.h): real hidraw devices
 // or the simulated bus. Code above this header sees one API either way.
 #pragma once
 

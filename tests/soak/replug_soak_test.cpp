@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "monitor/frmMain.h"
-#include "platform/common/objects.h"
+#include "platform/win32_emulation/objects.h"
 #include "platform/sim/sim_bus.h"
 #include "tests/soak/heap_in_use.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "monitor/frmMain.h"
-#include "platform/common/objects.h"
+#include "platform/win32_emulation/objects.h"
 #include "tests/soak/heap_in_use.h"
 #include "tests/soak/soak_bus.h"
 #include "tests/support/scratch_directory.h"

@@ -1,4 +1,4 @@
-#include "platform/common/objects.h"
+#include "platform/win32_emulation/objects.h"
 
 namespace platform {
 namespace detail {

@@ -1,6 +1,6 @@
 // The HID library's queries over the selected bus.
-#include "platform/common/call_text.h"
-#include "platform/common/objects.h"
+#include "platform/win32_emulation/call_text.h"
+#include "platform/win32_emulation/objects.h"
 
 using namespace platform;
 using namespace platform::detail;

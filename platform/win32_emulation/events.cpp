@@ -1,9 +1,9 @@
 // Events and waits, and the last error.
 #include <algorithm>
 
-#include "platform/common/call_text.h"
-#include "platform/common/objects.h"
-#include "platform/common/overlapped.h"
+#include "platform/win32_emulation/call_text.h"
+#include "platform/win32_emulation/objects.h"
+#include "platform/win32_emulation/overlapped.h"
 
 using namespace platform;
 using namespace platform::detail;

@@ -1,4 +1,4 @@
-#include "platform/common/overlapped.h"
+#include "platform/win32_emulation/overlapped.h"
 
 #include <algorithm>
 #include <cstring>

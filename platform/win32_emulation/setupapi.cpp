@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstring>
 
-#include "platform/common/call_text.h"
-#include "platform/common/objects.h"
+#include "platform/win32_emulation/call_text.h"
+#include "platform/win32_emulation/objects.h"
 
 using namespace platform;
 using namespace platform::detail;

@@ -1,8 +1,8 @@
 // Reads of input reports: overlapped ones that stay pending until a report
 // arrives, and plain blocking ones.
-#include "platform/common/call_text.h"
-#include "platform/common/objects.h"
-#include "platform/common/overlapped.h"
+#include "platform/win32_emulation/call_text.h"
+#include "platform/win32_emulation/objects.h"
+#include "platform/win32_emulation/overlapped.h"
 
 using namespace platform;
 using namespace platform::detail;

@@ -1,4 +1,4 @@
-#include "platform/common/call_text.h"
+#include "platform/win32_emulation/call_text.h"
 
 #include <cstdint>
 #include <cstdio>

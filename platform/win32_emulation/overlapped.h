@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/common/objects.h"
+#include "platform/win32_emulation/objects.h"
 
 namespace platform::detail {
 
