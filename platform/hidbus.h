@@ -55,11 +55,18 @@ public:
     virtual WriteStatus WriteReport(const std::uint8_t* data, std::size_t size) = 0;
 };
 
-// The outcome of an open: a connection, or the Win32 error code that
-// CreateFileA reports.
+// Why an open gave no connection. The emulated CreateFileA turns each into
+// its Win32 error code.
+enum class OpenFailure {
+    NotFound,      // no such interface, or it has vanished
+    AccessDenied,  // the interface is there but may not be opened (no rights, or in use)
+    Failed,        // any other cause
+};
+
+// The outcome of an open: a connection, or why there is none.
 struct OpenResult {
     std::unique_ptr<HidConnection> connection;
-    std::uint32_t error = 0;
+    OpenFailure failure = OpenFailure::Failed;  // read only without a connection
 };
 
 class HidBus {

@@ -8,8 +8,6 @@
 #include <filesystem>
 #include <utility>
 
-#include "platform/win32.h"
-
 namespace hidraw {
 namespace {
 
@@ -22,15 +20,15 @@ std::optional<unsigned long> NodeNumber(const std::string& name) {
     return std::strtoul(digits.c_str(), nullptr, 10);
 }
 
-DWORD OpenError(int error) {
+platform::OpenFailure OpenFailureOf(int error) {
     switch (error) {
         case ENOENT:
         case ENODEV:
-        case ENXIO: return ERROR_FILE_NOT_FOUND;
+        case ENXIO: return platform::OpenFailure::NotFound;
         case EACCES:
         case EPERM:
-        case EBUSY: return ERROR_ACCESS_DENIED;
-        default: return ERROR_GEN_FAILURE;
+        case EBUSY: return platform::OpenFailure::AccessDenied;
+        default: return platform::OpenFailure::Failed;
     }
 }
 
@@ -54,8 +52,8 @@ std::vector<std::string> HidrawBus::ListInterfaces() {
 
 platform::OpenResult HidrawBus::Open(const std::string& path, bool nonBlocking) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | (nonBlocking ? O_NONBLOCK : 0));
-    if (fd < 0) return {nullptr, OpenError(errno)};
-    return {std::make_unique<HidrawConnection>(fd), 0};
+    if (fd < 0) return {nullptr, OpenFailureOf(errno)};
+    return {std::make_unique<HidrawConnection>(fd)};
 }
 
 }  // namespace hidraw

@@ -194,10 +194,9 @@ std::vector<std::string> SimBus::ListInterfaces() {
 }
 
 platform::OpenResult SimBus::Open(const std::string& path, bool) {
-    constexpr std::uint32_t kFileNotFound = 2;
     const auto it = latest_.find(path);
-    if (it == latest_.end() || !it->second->present) return {nullptr, kFileNotFound};
-    return {std::make_unique<SimConnection>(it->second, openHandles_), 0};
+    if (it == latest_.end() || !it->second->present) return {nullptr, platform::OpenFailure::NotFound};
+    return {std::make_unique<SimConnection>(it->second, openHandles_)};
 }
 
 bool SimBus::FailsNext(Call call, const std::string& path) {

@@ -13,6 +13,16 @@ HANDLE OpenFailed(DWORD error) {
     return INVALID_HANDLE_VALUE;
 }
 
+// The error CreateFileA reports for a bus's reason of failure.
+DWORD Win32ErrorOf(OpenFailure failure) {
+    switch (failure) {
+        case OpenFailure::NotFound: return ERROR_FILE_NOT_FOUND;
+        case OpenFailure::AccessDenied: return ERROR_ACCESS_DENIED;
+        case OpenFailure::Failed: break;
+    }
+    return ERROR_GEN_FAILURE;
+}
+
 HANDLE Open(LPCSTR path, DWORD access, DWORD flags) {
     const bool overlapped = (flags & FILE_FLAG_OVERLAPPED) != 0;
     if (!path) return OpenFailed(ERROR_INVALID_PARAMETER);
@@ -22,7 +32,7 @@ HANDLE Open(LPCSTR path, DWORD access, DWORD flags) {
     if (Fails(overlapped ? HidCall::OpenOverlapped : HidCall::Open, path))
         return OpenFailed(ERROR_ACCESS_DENIED);
     OpenResult opened = bus->Open(path, overlapped);
-    if (!opened.connection) return OpenFailed(opened.error);
+    if (!opened.connection) return OpenFailed(Win32ErrorOf(opened.failure));
     SetError(ERROR_SUCCESS);
     return HandleOf(AddObject(DeviceObject{std::move(opened.connection), path, access, overlapped, {}}));
 }

@@ -27,6 +27,37 @@ TEST_F(HidQueriesTest, OpensFailWithTheErrorOfTheirCause) {
     EXPECT_EQ(bus.OpenHandleCount(), 2u);
 }
 
+// A bus on which every open fails, for the reason it is given.
+class RefusingBus : public platform::HidBus {
+public:
+    std::vector<std::string> ListInterfaces() override { return {"x"}; }
+    platform::OpenResult Open(const std::string&, bool) override { return {nullptr, failure}; }
+    platform::OpenFailure failure = platform::OpenFailure::Failed;
+};
+
+TEST(OpenFailureTest, EachReasonABusGivesIsItsWin32Error) {
+    RefusingBus bus;
+    platform::SetHidBus(&bus);
+    using platform::OpenFailure;
+    struct Case {
+        const char* name;
+        OpenFailure failure;
+        DWORD error;
+    };
+    for (const Case& c : {Case{"not found", OpenFailure::NotFound, ERROR_FILE_NOT_FOUND},
+                          Case{"access denied", OpenFailure::AccessDenied, ERROR_ACCESS_DENIED},
+                          Case{"failed", OpenFailure::Failed, ERROR_GEN_FAILURE}}) {
+        bus.failure = c.failure;
+        for (DWORD flags : {DWORD{0}, DWORD{FILE_FLAG_OVERLAPPED}}) {
+            EXPECT_EQ(CreateFileA("x", GENERIC_READ | GENERIC_WRITE, 3, nullptr, OPEN_EXISTING, flags, nullptr),
+                      INVALID_HANDLE_VALUE)
+                << c.name;
+            EXPECT_EQ(GetLastError(), c.error) << c.name << ", flags " << flags;
+        }
+    }
+    platform::SetHidBus(nullptr);
+}
+
 TEST_F(HidQueriesTest, AttributesNeedTheirSizeAndGiveTheIds) {
     sim::Device d = sim::DeviceWithLengths(0x1234, 0xABCD, 8, 8, "x");
     d.version = 0x0203;

@@ -70,7 +70,7 @@ TEST(HidrawBusTest, OpensNeitherKindOfNodeSoThatAReadBlocks) {
         platform::HidIdentity id;
         EXPECT_FALSE(opened.connection->Identity(id));  // not a hidraw node: no ioctl answers
     }
-    EXPECT_EQ(bus.Open(tree.Dev() + "/hidraw9", true).error, ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(bus.Open(tree.Dev() + "/hidraw9", true).failure, platform::OpenFailure::NotFound);
 }
 
 class HidrawSocketTest : public testing::Test {

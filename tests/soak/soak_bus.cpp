@@ -82,9 +82,8 @@ std::vector<std::string> SoakBus::ListInterfaces() {
 }
 
 platform::OpenResult SoakBus::Open(const std::string& path, bool) {
-    constexpr std::uint32_t kFileNotFound = 2;
-    if (!state_->present || path != kPath) return {nullptr, kFileNotFound};
-    return {std::make_unique<SoakConnection>(state_, open_), 0};
+    if (!state_->present || path != kPath) return {nullptr, platform::OpenFailure::NotFound};
+    return {std::make_unique<SoakConnection>(state_, open_)};
 }
 
 bool SoakBus::FailsNext(platform::HidCall call, const std::string&) {
