@@ -20,10 +20,6 @@
 
 namespace platform {
 
-// The platform calls a bus may make fail on purpose (the simulated bus's
-// faults). Real backends never do.
-enum class HidCall { List, Enumerate, Detail, Open, OpenOverlapped, Attributes, Preparsed, Caps, Event, Write, Read };
-
 enum class ReadStatus {
     Ready,       // one report delivered
     WouldBlock,  // no report yet; the device is still there
@@ -76,15 +72,6 @@ public:
     virtual std::vector<std::string> ListInterfaces() = 0;
     // nonBlocking: opened for overlapped transfer (FILE_FLAG_OVERLAPPED).
     virtual OpenResult Open(const std::string& path, bool nonBlocking) = 0;
-    // Asked by the platform before each call of that kind; true makes that
-    // call fail. `path` is the interface the call concerns, empty when it
-    // concerns none (the list call, event creation, an enumeration past the
-    // end). Real devices fail on their own, never by request.
-    virtual bool FailsNext(HidCall call, const std::string& path) {
-        (void)call;
-        (void)path;
-        return false;
-    }
 };
 
 // Selects the bus behind the win32.h calls (nullptr: none, no interface is

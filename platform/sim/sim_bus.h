@@ -4,7 +4,9 @@
 // Remote's unless told otherwise). Tests plug and unplug devices, queue input
 // reports on them, make chosen platform calls fail, and look at the output
 // reports the devices received. The bus is an ordinary backend: it is
-// selected with platform::SetHidBus and can never reach a real device.
+// selected with platform::SetHidBus and can never reach a real device. Its
+// faults take effect while it is installed as the fault injector too
+// (platform::SetFaultInjector).
 //
 // Reports are in the Windows layout: byte 0 is the report ID. A queued report
 // waits on its device until a read takes it, whichever handle is open. A read
@@ -35,6 +37,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/fault_injection.h"
 #include "platform/hidbus.h"
 #include "platform/sim/plug_history.h"
 
@@ -65,7 +68,7 @@ Device WiiRemote(std::string path = {});
 Device DeviceWithLengths(std::uint16_t vendor, std::uint16_t product, int inputLength, int outputLength,
                          std::string path = {});
 
-class SimBus : public platform::HidBus {
+class SimBus : public platform::HidBus, public platform::FaultInjector {
 public:
     SimBus();
     ~SimBus() override;
@@ -105,6 +108,7 @@ public:
     // platform::HidBus
     std::vector<std::string> ListInterfaces() override;
     platform::OpenResult Open(const std::string& path, bool nonBlocking) override;
+    // platform::FaultInjector: the faults queued with Fault.
     bool FailsNext(Call call, const std::string& path) override;
 
     struct Slot;  // a plugged device with its queue and the output reports it received

@@ -18,8 +18,8 @@ std::uintptr_t AddObject(Object object) {
 }
 
 bool Fails(HidCall call, const std::string& path) {
-    HidBus* bus = Platform().bus;
-    return bus != nullptr && bus->FailsNext(call, path);
+    FaultInjector* injector = CurrentFaultInjector();
+    return Platform().bus != nullptr && injector != nullptr && injector->FailsNext(call, path);
 }
 
 }  // namespace detail

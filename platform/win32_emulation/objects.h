@@ -18,6 +18,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/fault_injection.h"
 #include "platform/hid_descriptor.h"
 #include "platform/hidbus.h"
 #include "platform/win32.h"
@@ -87,7 +88,8 @@ bool Release(const void* handle) {
     return true;
 }
 
-// Asks the selected bus whether this call is to fail.
+// Asks the installed fault injector, while a bus is selected, whether this
+// call is to fail.
 bool Fails(HidCall call, const std::string& path = {});
 
 void SetError(DWORD error);

@@ -23,9 +23,6 @@ public:
 
     std::vector<std::string> ListInterfaces() override { return inner_.ListInterfaces(); }
     platform::OpenResult Open(const std::string& path, bool nonBlocking) override;
-    bool FailsNext(platform::HidCall call, const std::string& path) override {
-        return inner_.FailsNext(call, path);
-    }
 
 private:
     platform::HidBus& inner_;

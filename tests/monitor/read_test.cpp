@@ -48,7 +48,6 @@ public:
             opened.connection = std::make_unique<Connection>(std::move(opened.connection), inner_, path);
         return opened;
     }
-    bool FailsNext(platform::HidCall call, const std::string& path) override { return inner_.FailsNext(call, path); }
 
 private:
     class Connection : public platform::HidConnection {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/call_log.h"
+#include "platform/fault_injection.h"
 #include "platform/hidbus.h"
 #include "platform/sim/sim_bus.h"
 #include "platform/win32.h"
@@ -15,10 +16,12 @@ class SimPlatformTest : public testing::Test {
 protected:
     void SetUp() override {
         platform::SetHidBus(&bus);
+        platform::SetFaultInjector(&bus);
         platform::SetCallLog(&log);
     }
     void TearDown() override {
         platform::SetCallLog(nullptr);
+        platform::SetFaultInjector(nullptr);
         platform::SetHidBus(nullptr);
     }
 

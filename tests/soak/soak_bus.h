@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fault_injection.h"
 #include "platform/hidbus.h"
 
 namespace soak {
@@ -25,7 +26,7 @@ namespace soak {
 // then k itself in bytes 6 to 9; 22 bytes, the remote's input length.
 std::vector<std::uint8_t> NumberedReport(std::uint32_t k);
 
-class SoakBus final : public platform::HidBus {
+class SoakBus final : public platform::HidBus, public platform::FaultInjector {
 public:
     explicit SoakBus(std::size_t expectedReads);
 
@@ -33,7 +34,8 @@ public:
     void Unplug();
     // Queues report number k; a report queued while the remote is away is lost.
     void Queue(std::uint32_t k);
-    // The next read request on the remote fails at once.
+    // The next read request on the remote fails at once (while the bus is
+    // installed as the fault injector too).
     void FailNextRead() { failReads_ = true; }
 
     // Device handles open now.
@@ -43,6 +45,7 @@ public:
 
     std::vector<std::string> ListInterfaces() override;
     platform::OpenResult Open(const std::string& path, bool nonBlocking) override;
+    // platform::FaultInjector
     bool FailsNext(platform::HidCall call, const std::string& path) override;
 
     // What the connections share with the bus.

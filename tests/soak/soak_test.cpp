@@ -55,8 +55,14 @@ std::string ExpectedValues(frmMain& oracle, std::uint32_t k) {
 
 class Soak : public testing::Test {
 protected:
-    void SetUp() override { platform::SetHidBus(&bus); }
-    void TearDown() override { platform::SetHidBus(nullptr); }
+    void SetUp() override {
+        platform::SetHidBus(&bus);
+        platform::SetFaultInjector(&bus);
+    }
+    void TearDown() override {
+        platform::SetFaultInjector(nullptr);
+        platform::SetHidBus(nullptr);
+    }
 
     ScratchDirectory scratch;
     soak::SoakBus bus{kTicks};

@@ -13,6 +13,7 @@
 
 #include "monitor/frmMain.h"
 #include "platform/call_log.h"
+#include "platform/fault_injection.h"
 #include "platform/hidbus.h"
 #include "platform/sim/sim_bus.h"
 #include "support/scratch_directory.h"
@@ -21,6 +22,7 @@ class SimWindowTest : public testing::Test {
 public:  // the helpers are used by table rows too
     void SetUp() override {
         platform::SetHidBus(&bus);
+        platform::SetFaultInjector(&bus);
         platform::SetCallLog(&log);
         frm = std::make_unique<frmMain>();
         frm->Form().Load();
@@ -28,6 +30,7 @@ public:  // the helpers are used by table rows too
     void TearDown() override {
         frm.reset();
         platform::SetCallLog(nullptr);
+        platform::SetFaultInjector(nullptr);
         platform::SetHidBus(nullptr);
     }
 

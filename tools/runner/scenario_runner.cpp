@@ -29,6 +29,7 @@ std::string Where(const Command& cmd) { return std::string(VerbName(cmd.verb)) +
 ScenarioRunner::ScenarioRunner(std::ostream& out, RunnerOptions options) : out_(out), options_(options) {
     // Selecting the bus starts the platform afresh: handles count from 1.
     platform::SetHidBus(&bus_);
+    platform::SetFaultInjector(&bus_);  // the script's fault commands
     platform::SetCallLog(&log_);
     window_ = std::make_unique<frmMain>();
     rtqt::ViewOptions viewOptions;
@@ -42,6 +43,7 @@ ScenarioRunner::~ScenarioRunner() {
     view_.reset();
     window_.reset();  // closes a recording file still open, as the end of the program does
     platform::SetCallLog(nullptr);
+    platform::SetFaultInjector(nullptr);
     platform::SetHidBus(nullptr);
 }
 
