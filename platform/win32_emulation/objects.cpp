@@ -1,5 +1,7 @@
 #include "platform/win32_emulation/objects.h"
 
+#include "platform/live_objects.h"
+
 namespace platform {
 namespace detail {
 
@@ -34,5 +36,19 @@ void SetHidBus(HidBus* bus) {
 }
 
 HidBus* CurrentHidBus() { return detail::Platform().bus; }
+
+LiveObjects CountLiveObjects() {
+    const detail::State& s = detail::Platform();
+    LiveObjects live;
+    for (const auto& entry : s.objects) {
+        const detail::Object& object = entry.second;
+        if (std::holds_alternative<detail::DeviceObject>(object)) ++live.deviceHandles;
+        else if (std::holds_alternative<detail::InfoSet>(object)) ++live.infoSets;
+        else if (std::holds_alternative<detail::EventObject>(object)) ++live.events;
+        else ++live.preparsedData;  // the one kind left
+    }
+    live.pendingReads = s.pending.size();
+    return live;
+}
 
 }  // namespace platform

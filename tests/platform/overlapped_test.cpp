@@ -1,6 +1,7 @@
 // Handles, events and overlapped reads on the simulated bus: a read stays
 // pending until a report is there, and its end is seen at a wait, at
 // GetOverlappedResult or at a cancel.
+#include "platform/live_objects.h"
 #include "sim_platform.h"
 
 namespace {
@@ -37,6 +38,30 @@ TEST_F(OverlappedTest, HandlesAreSmallNumbersInOrderOfCreation) {
     EXPECT_EQ(OpenDevice(path), reinterpret_cast<HANDLE>(3));  // never reused
     platform::SetHidBus(&bus);
     EXPECT_EQ(ManualEvent(false), reinterpret_cast<HANDLE>(1));  // a new selection starts afresh
+}
+
+// The count the soaks check: each kind until its own release call.
+TEST_F(OverlappedTest, TheLiveCountShowsEachKindUntilItIsReleased) {
+    GUID guid{};
+    HidD_GetHidGuid(&guid);
+    HDEVINFO set = SetupDiGetClassDevsA(&guid, nullptr, nullptr, DIGCF_PRESENT | DIGCF_DEVICEINTERFACE);
+    PHIDP_PREPARSED_DATA preparsed = nullptr;
+    ASSERT_TRUE(HidD_GetPreparsedData(device, &preparsed));
+    ASSERT_FALSE(Read());  // pending: no report queued
+    const auto counts = [] {
+        const platform::LiveObjects live = platform::CountLiveObjects();
+        return std::vector<std::size_t>{live.deviceHandles, live.infoSets, live.events, live.preparsedData,
+                                        live.pendingReads, live.Objects()};
+    };
+    EXPECT_EQ(counts(), (std::vector<std::size_t>{1, 1, 1, 1, 1, 4}));
+    HidD_FreePreparsedData(preparsed);
+    EXPECT_EQ(counts(), (std::vector<std::size_t>{1, 1, 1, 0, 1, 3}));
+    SetupDiDestroyDeviceInfoList(set);
+    EXPECT_EQ(counts(), (std::vector<std::size_t>{1, 0, 1, 0, 1, 2}));
+    CloseHandle(device);  // ends its pending read too
+    EXPECT_EQ(counts(), (std::vector<std::size_t>{0, 0, 1, 0, 0, 1}));
+    CloseHandle(event);
+    EXPECT_EQ(counts(), (std::vector<std::size_t>(6, 0)));
 }
 
 TEST_F(OverlappedTest, EventsKeepTheirResetModeAndInitialState) {

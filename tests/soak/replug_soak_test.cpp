@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "monitor/frmMain.h"
-#include "platform/win32_emulation/objects.h"
+#include "platform/live_objects.h"
 #include "platform/sim/sim_bus.h"
 #include "tests/soak/heap_in_use.h"
 
@@ -57,7 +57,7 @@ TEST(ReplugSoak, HundredThousandReplugsKeepMemoryFlatAndTheSearchCheap) {
     EXPECT_EQ(frm->deviceOpen, 0);
     EXPECT_FALSE(frm->Form().Failed()) << frm->Form().FailureMessage();
     EXPECT_EQ(bus.OpenHandleCount(), 0u);
-    EXPECT_LE(platform::detail::Platform().objects.size(), 1u);  // the read event
+    EXPECT_LE(platform::CountLiveObjects().Objects(), 1u);  // the read event
     EXPECT_EQ(bus.ListInterfaces(), std::vector<std::string>{"keyboard"});
     // The latest remote's path, long gone, is still known: a report for it is no mistake.
     EXPECT_NO_THROW(bus.QueueReport("hid1", report));

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "monitor/frmMain.h"
-#include "platform/win32_emulation/objects.h"
+#include "platform/live_objects.h"
 #include "tests/soak/heap_in_use.h"
 #include "tests/soak/soak_bus.h"
 #include "tests/support/scratch_directory.h"
@@ -97,8 +97,9 @@ TEST_F(Soak, HundredThousandTicksRecordEveryReportReadAndLeakNothing) {
     EXPECT_EQ(frm->recordState, -1);
     // The remote's two handles and the one event at most; no pending read.
     EXPECT_LE(bus.OpenConnections(), 2u);
-    EXPECT_LE(platform::detail::Platform().objects.size(), 3u);
-    EXPECT_TRUE(platform::detail::Platform().pending.empty());
+    const platform::LiveObjects live = platform::CountLiveObjects();
+    EXPECT_LE(live.Objects(), 3u);
+    EXPECT_EQ(live.pendingReads, 0u);
     EXPECT_EQ(OpenDescriptors(), descriptorsBefore);
     // Allocator noise only: a leak of one small block per tick would be 90,000 blocks.
     EXPECT_LE(heapAtEnd, heapAfterFirstWindow + 16 * 1024)
