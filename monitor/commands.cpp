@@ -25,7 +25,7 @@ void frmMain::ToggleHighlight(rt::Label& valueLabel) {
     // The stored value decides, not the colour on screen: any other value,
     // a system colour included, turns into the highlight.
     if (valueLabel.BackColor() == kHighlight)
-        valueLabel.SetBackColor(rt::SystemColor(rt::COLOR_BTNFACE));
+        valueLabel.SetBackColor(rt::SystemColor(rt::SysColor::BtnFace));
     else
         valueLabel.SetBackColor(kHighlight);
 }

@@ -54,7 +54,7 @@ void frmMain::StartRecording() {
 
 void frmMain::StopRecording() {
     save.SetCaption(kRecord);
-    save.SetBackColor(rt::SystemColor(rt::COLOR_BTNFACE));
+    save.SetBackColor(rt::SystemColor(rt::SysColor::BtnFace));
     std::string reason;
     if (!recordFile_.Close(reason))
         form_->MsgBox("The recording file " + ShownPath(recordFile_.Path()) + " could not be closed: " + reason + ".");

@@ -13,17 +13,17 @@ namespace {
 Color DefaultBackColor(ControlKind kind) {
     switch (kind) {
         case ControlKind::ComboBox:
-        case ControlKind::ListBox: return SystemColor(COLOR_WINDOW);
+        case ControlKind::ListBox: return SystemColor(SysColor::Window);
         case ControlKind::Shape: return Rgb(255, 255, 255);
-        default: return SystemColor(COLOR_BTNFACE);
+        default: return SystemColor(SysColor::BtnFace);
     }
 }
 
 Color DefaultForeColor(ControlKind kind) {
     switch (kind) {
         case ControlKind::ComboBox:
-        case ControlKind::ListBox: return SystemColor(COLOR_WINDOWTEXT);
-        default: return SystemColor(COLOR_BTNTEXT);
+        case ControlKind::ListBox: return SystemColor(SysColor::WindowText);
+        default: return SystemColor(SysColor::BtnText);
     }
 }
 

@@ -121,7 +121,7 @@ public:
 private:
     std::string caption_;
     ButtonStyle style_ = ButtonStyle::Standard;
-    Color maskColor_ = SystemColor(COLOR_BTNFACE);
+    Color maskColor_ = SystemColor(SysColor::BtnFace);
     bool useMaskColor_ = false;
 };
 

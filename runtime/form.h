@@ -94,7 +94,7 @@ public:
 private:
     std::string name_;
     std::string caption_;
-    Color backColor_ = SystemColor(COLOR_BTNFACE);
+    Color backColor_ = SystemColor(SysColor::BtnFace);
     std::int32_t clientWidth_ = 0, clientHeight_ = 0;
     std::int32_t storedLeft_ = 0, storedTop_ = 0;
     std::string picture_, icon_;

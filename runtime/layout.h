@@ -24,7 +24,7 @@ struct WindowRow {
     std::string caption{};
     std::int32_t clientWidth = 0, clientHeight = 0;  // twips
     std::int32_t storedLeft = 0, storedTop = 0;      // twips from the screen's corner
-    Color backColor = SystemColor(COLOR_BTNFACE);
+    Color backColor = SystemColor(SysColor::BtnFace);
     std::string picture{};  // resource names, resolved by each view
     std::string icon{};
     Font font{};  // the default font of the controls without one

@@ -62,7 +62,7 @@ protected:
             return;
         }
         const QColor face = ToQColor(button_.BackColor());
-        const QColor edge = ToQColor(rt::SystemColor(rt::COLOR_BTNSHADOW));
+        const QColor edge = ToQColor(rt::SystemColor(rt::SysColor::BtnShadow));
         widget_->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px outset %3; }"
                                               "QPushButton:pressed { border-style: inset; }")
                                    .arg(Rgb(face), Rgb(ToQColor(button_.ForeColor())), Rgb(edge)));

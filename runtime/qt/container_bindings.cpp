@@ -26,9 +26,9 @@ protected:
         const QFontMetrics metrics(font());
         const int top = metrics.height() / 2;
         const QRect line(0, top, width() - 2, height() - top - 2);
-        p.setPen(ToQColor(rt::SystemColor(rt::COLOR_BTNSHADOW)));
+        p.setPen(ToQColor(rt::SystemColor(rt::SysColor::BtnShadow)));
         p.drawRect(line);
-        p.setPen(ToQColor(rt::SystemColor(rt::COLOR_BTNHIGHLIGHT)));
+        p.setPen(ToQColor(rt::SystemColor(rt::SysColor::BtnHighlight)));
         p.drawRect(line.translated(1, 1));
         if (title().isEmpty()) return;
         const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());

@@ -38,10 +38,10 @@ QtFormView::QtFormView(rt::Form& form, ViewOptions options)
     window_->setFixedSize(TwipsToPixels(form.ClientWidth()), TwipsToPixels(form.ClientHeight()));
     // Controls without colours of their own show the button face, as on Windows.
     QPalette palette = window_->palette();
-    palette.setColor(QPalette::Window, ToQColor(rt::SystemColor(rt::COLOR_BTNFACE)));
-    palette.setColor(QPalette::Button, ToQColor(rt::SystemColor(rt::COLOR_BTNFACE)));
-    palette.setColor(QPalette::WindowText, ToQColor(rt::SystemColor(rt::COLOR_BTNTEXT)));
-    palette.setColor(QPalette::ButtonText, ToQColor(rt::SystemColor(rt::COLOR_BTNTEXT)));
+    palette.setColor(QPalette::Window, ToQColor(rt::SystemColor(rt::SysColor::BtnFace)));
+    palette.setColor(QPalette::Button, ToQColor(rt::SystemColor(rt::SysColor::BtnFace)));
+    palette.setColor(QPalette::WindowText, ToQColor(rt::SystemColor(rt::SysColor::BtnText)));
+    palette.setColor(QPalette::ButtonText, ToQColor(rt::SystemColor(rt::SysColor::BtnText)));
     window_->setPalette(palette);
     window_->setFont(ToQFont(form.DefaultFont()));
     if (!form.PictureResource().empty()) window_->SetPicture(QImage(PicturePath(form.PictureResource())));

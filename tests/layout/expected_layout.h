@@ -26,10 +26,10 @@ struct Control {
     rt::Color fore;
 };
 
-constexpr rt::Color kFace = rt::SystemColor(rt::COLOR_BTNFACE);
-constexpr rt::Color kBtnText = rt::SystemColor(rt::COLOR_BTNTEXT);
-constexpr rt::Color kWindow = rt::SystemColor(rt::COLOR_WINDOW);
-constexpr rt::Color kWindowText = rt::SystemColor(rt::COLOR_WINDOWTEXT);
+constexpr rt::Color kFace = rt::SystemColor(rt::SysColor::BtnFace);
+constexpr rt::Color kBtnText = rt::SystemColor(rt::SysColor::BtnText);
+constexpr rt::Color kWindow = rt::SystemColor(rt::SysColor::Window);
+constexpr rt::Color kWindowText = rt::SystemColor(rt::SysColor::WindowText);
 constexpr rt::Color kWhite = 0x00FFFFFF;
 constexpr rt::Color kRed = 0x000000FF;
 constexpr rt::Color kDarkGreen = 0x00004000;

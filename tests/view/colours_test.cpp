@@ -27,7 +27,7 @@ TEST_F(WindowColours, GraphicalButtonsShowTheirBackColour) {
 }
 
 TEST_F(WindowColours, StandardButtonsShowThePlainFaceWhateverTheirBackColour) {
-    const QColor face = rtqt::ToQColor(rt::SystemColor(rt::COLOR_BTNFACE));
+    const QColor face = rtqt::ToQColor(rt::SystemColor(rt::SysColor::BtnFace));
     for (const char* name : {"cmdContinuous", "hanten", "range", "kousei", "kouseioff", "time"}) {
         SCOPED_TRACE(name);
         const int midHeight = Widget(name)->height() / 2;

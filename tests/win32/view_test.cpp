@@ -65,7 +65,7 @@ TEST_F(ViewTest, UnitLabelsAreSizedToTheirText) {
 
 TEST_F(ViewTest, CaptionsAndColoursFollowTheModel) {
     EXPECT_EQ(TextOf("xlbl"), "0");
-    EXPECT_EQ(BackColourOf("xlbl"), GetSysColor(rt::COLOR_INACTIVEBORDER));
+    EXPECT_EQ(BackColourOf("xlbl"), GetSysColor(rt::IndexOf(rt::SysColor::InactiveBorder)));
     EXPECT_EQ(BackColourOf("Label4"), RGB(255, 255, 255));
 
     auto& xlbl = form->Get<rt::Label>("xlbl");
