@@ -34,11 +34,17 @@ constexpr std::array<Color, 21> kStandardPalette = {
 
 }  // namespace
 
+std::optional<std::uint8_t> KnownSystemColorIndex(Color stored) {
+    const Color index = stored & 0xFFu;
+    if (!IsSystemColor(stored) || (stored & 0x7FFFFF00u) != 0 || index >= kStandardPalette.size())
+        return std::nullopt;
+    return static_cast<std::uint8_t>(index);
+}
+
 Color ResolveColor(Color stored) {
     if (!IsSystemColor(stored)) return stored & 0x00FFFFFFu;
-    const Color index = stored & 0xFFu;
-    if ((stored & 0x7FFFFF00u) != 0 || index >= kStandardPalette.size()) return Rgb(0, 0, 0);
-    return kStandardPalette[index];
+    const auto index = KnownSystemColorIndex(stored);
+    return index ? kStandardPalette[*index] : Rgb(0, 0, 0);
 }
 
 }  // namespace rt

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace rt {
 
@@ -54,5 +55,10 @@ constexpr std::uint8_t BlueOf(Color c) { return static_cast<std::uint8_t>((c >> 
 // The colour to draw for a stored value: RGB values as they are, system
 // colours from the standard Windows palette. Unknown indices draw black.
 Color ResolveColor(Color stored);
+
+// The system colour index a stored value stands for, when it is one of the
+// known indices (0x80000000 to 0x80000014); std::nullopt for RGB values and
+// for system colour values outside that range.
+std::optional<std::uint8_t> KnownSystemColorIndex(Color stored);
 
 }  // namespace rt

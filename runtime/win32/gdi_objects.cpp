@@ -17,9 +17,7 @@ RECT TwipsToRect(double left, double top, std::int32_t width, std::int32_t heigh
 COLORREF ToColorRef(rt::Color stored) {
     // The system's own colours where it has them; a value outside the
     // GetSysColor range draws as the model's resolution says (black).
-    if (rt::IsSystemColor(stored) && (stored & 0x7FFFFF00u) == 0 &&
-        (stored & 0xFFu) <= rt::IndexOf(rt::SysColor::BtnHighlight))
-        return GetSysColor(static_cast<int>(stored & 0xFFu));
+    if (const auto index = rt::KnownSystemColorIndex(stored)) return GetSysColor(*index);
     const rt::Color c = rt::ResolveColor(stored);
     return RGB(rt::RedOf(c), rt::GreenOf(c), rt::BlueOf(c));
 }

@@ -18,6 +18,7 @@
 #include "platform/hidbus.h"
 #include "platform/hidraw/hidraw_bus.h"
 #include "platform/win32.h"
+#include "support/scratch_directory.h"
 
 namespace {
 
@@ -25,16 +26,14 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 using platform::ReadStatus;
 
+// A sysfs class folder and a dev folder of the test's own, in a fresh
+// scratch directory.
 class TempTree {
 public:
-    TempTree() {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() / ("accelmon-hidraw-" + std::string(info->name()));
-        fs::remove_all(root_);
+    TempTree() : root_(scratch_.Path()) {
         fs::create_directories(root_ / "sys");
         fs::create_directories(root_ / "dev");
     }
-    ~TempTree() { fs::remove_all(root_); }
     std::string Sys() const { return (root_ / "sys").string(); }
     std::string Dev() const { return (root_ / "dev").string(); }
     // A sysfs entry for the node, and a FIFO standing in for /dev/NAME.
@@ -44,6 +43,7 @@ public:
     }
 
 private:
+    ScratchDirectory scratch_;
     fs::path root_;
 };
 
