@@ -34,8 +34,8 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     const QRect pictureRect = picture_.rect();
     for (const QRect& r : event->region()) {
         p.fillRect(r, back_);
-        const QRect part = r.intersected(pictureRect);
-        if (!part.isEmpty()) p.drawImage(part.topLeft(), picture_, part);
+        const QRect visible = r.intersected(pictureRect);
+        if (!visible.isEmpty()) p.drawImage(visible.topLeft(), picture_, visible);
     }
 }
 

@@ -25,7 +25,7 @@ Bytes InCollection(const Bytes& body) {
     static const Bytes kHead = {0x05, 0x01, 0x09, 0x05, 0xA1, 0x01};
     Bytes d;
     d.reserve(kHead.size() + body.size() + 1);
-    for (const Bytes* part : {&kHead, &body}) d.insert(d.end(), part->begin(), part->end());
+    for (const Bytes* piece : {&kHead, &body}) d.insert(d.end(), piece->begin(), piece->end());
     d.push_back(0xC0);
     return d;
 }
