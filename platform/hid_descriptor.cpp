@@ -1,5 +1,7 @@
 #include "platform/hid_descriptor.h"
 
+#include "platform/hidbus.h"
+
 #include <array>
 #include <cstddef>
 #include <vector>
@@ -193,6 +195,12 @@ private:
 
 DescriptorParse ParseReportDescriptor(std::span<const std::uint8_t> descriptor) {
     return Parser(descriptor).Run();
+}
+
+std::optional<DescriptorParse> ParseDescriptorOf(HidConnection& connection) {
+    std::vector<std::uint8_t> descriptor;
+    if (!connection.ReportDescriptor(descriptor)) return std::nullopt;
+    return ParseReportDescriptor(descriptor);
 }
 
 }  // namespace platform

@@ -39,4 +39,9 @@ struct DescriptorParse {
 
 DescriptorParse ParseReportDescriptor(std::span<const std::uint8_t> descriptor);
 
+class HidConnection;
+// The parse of an open interface's own report descriptor; std::nullopt when
+// the descriptor cannot be read (the device has vanished).
+std::optional<DescriptorParse> ParseDescriptorOf(HidConnection& connection);
+
 }  // namespace platform

@@ -47,10 +47,8 @@ bool HidrawConnection::UsesReportIds() {
     if (!usesReportIds_) {
         // A descriptor that cannot be read or parsed: pass the bytes through
         // unchanged, as for a device with report IDs.
-        std::vector<std::uint8_t> descriptor;
-        const auto parsed =
-            ReportDescriptor(descriptor) ? platform::ParseReportDescriptor(descriptor) : platform::DescriptorParse{};
-        usesReportIds_ = !parsed.lengths || parsed.lengths->usesReportIds;
+        const auto parsed = platform::ParseDescriptorOf(*this);
+        usesReportIds_ = !parsed || !parsed->lengths || parsed->lengths->usesReportIds;
     }
     return *usesReportIds_;
 }

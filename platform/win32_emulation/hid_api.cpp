@@ -30,11 +30,10 @@ BOOLEAN Preparsed(HANDLE device, PHIDP_PREPARSED_DATA* out) {
     if (!d) return Failed(ERROR_INVALID_HANDLE);
     if (!out) return Failed(ERROR_INVALID_PARAMETER);
     if (Fails(HidCall::Preparsed, d->path)) return Failed(ERROR_GEN_FAILURE);
-    std::vector<std::uint8_t> descriptor;
-    if (!d->connection->ReportDescriptor(descriptor)) return Failed(ERROR_DEVICE_NOT_CONNECTED);
-    const DescriptorParse parsed = ParseReportDescriptor(descriptor);
-    if (!parsed.lengths) return Failed(ERROR_GEN_FAILURE);
-    const std::uintptr_t n = AddObject(PreparsedObject{*parsed.lengths, d->path});
+    const std::optional<DescriptorParse> parsed = ParseDescriptorOf(*d->connection);
+    if (!parsed) return Failed(ERROR_DEVICE_NOT_CONNECTED);
+    if (!parsed->lengths) return Failed(ERROR_GEN_FAILURE);
+    const std::uintptr_t n = AddObject(PreparsedObject{*parsed->lengths, d->path});
     *out = reinterpret_cast<PHIDP_PREPARSED_DATA>(n);
     return TRUE;
 }

@@ -33,10 +33,9 @@ BOOL BlockingRead(DeviceObject& d, std::uint8_t* buffer, DWORD size, LPDWORD rea
 // whose read fails anyway) and for one that does not parse.
 DWORD InputReportLength(DeviceObject& d) {
     if (!d.inputLength) {
-        std::vector<std::uint8_t> descriptor;
-        if (!d.connection->ReportDescriptor(descriptor)) return 0;
-        const DescriptorParse parsed = ParseReportDescriptor(descriptor);
-        d.inputLength = parsed.lengths ? parsed.lengths->input : 0;
+        const std::optional<DescriptorParse> parsed = ParseDescriptorOf(*d.connection);
+        if (!parsed) return 0;
+        d.inputLength = parsed->lengths ? parsed->lengths->input : 0;
     }
     return *d.inputLength;
 }
