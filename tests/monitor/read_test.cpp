@@ -2,6 +2,7 @@
 // that has not finished gives the device up, shows nothing, records nothing.
 #include <algorithm>
 
+#include "support/forwarding_connection.h"
 #include "support/sim_window.h"
 
 namespace {
@@ -50,24 +51,17 @@ public:
     }
 
 private:
-    class Connection : public platform::HidConnection {
+    class Connection : public test_support::ForwardingConnection {
     public:
         Connection(std::unique_ptr<platform::HidConnection> inner, sim::SimBus& bus, std::string path)
-            : inner_(std::move(inner)), bus_(bus), path_(std::move(path)) {}
-        bool Identity(platform::HidIdentity& out) override { return inner_->Identity(out); }
-        bool ReportDescriptor(std::vector<std::uint8_t>& out) override { return inner_->ReportDescriptor(out); }
+            : ForwardingConnection(std::move(inner)), bus_(bus), path_(std::move(path)) {}
         platform::ReadStatus ReadReport(std::vector<std::uint8_t>& report) override {
-            const platform::ReadStatus status = inner_->ReadReport(report);
+            const platform::ReadStatus status = Inner().ReadReport(report);
             if (status == platform::ReadStatus::WouldBlock && bus_.Has(path_)) bus_.Unplug(path_);
             return status;
         }
-        bool WaitReadable(int timeoutMs) override { return inner_->WaitReadable(timeoutMs); }
-        platform::WriteStatus WriteReport(const std::uint8_t* data, std::size_t size) override {
-            return inner_->WriteReport(data, size);
-        }
 
     private:
-        std::unique_ptr<platform::HidConnection> inner_;
         sim::SimBus& bus_;
         std::string path_;
     };
